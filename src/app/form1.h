@@ -1,0 +1,248 @@
+#pragma once
+// The main window as a model: its controls, the whole game state and the handlers that the
+// widget layer forwards events to. Names follow the game's own vocabulary.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <memory>
+
+#include "save/records.h"
+#include "save/saved_game.h"
+#include "ui/controls.h"
+#include "ui/host.h"
+
+class TForm2;
+
+// One board cell: where it is drawn (board coordinates) and the tile on it, -1 on the gap.
+struct TMapRec {
+  double X = 0;
+  double Y = 0;
+  qint32 No = 0;
+};
+
+struct PanelPoint {
+  float X = 0;
+  float Y = 0;
+};
+
+class TForm1 {
+ public:
+  explicit TForm1(ui::Host& host);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // --- events of the window ---
+  // false when the game cannot start (the player has been told why).
+  bool FormCreate();
+  void FormCloseQuery();
+  void FormDestroy();
+
+  // --- events of the controls ---
+  void PanelMojiClick(int tag);
+  void Timer1Timer();
+  void ImgTitleMouseEnter();
+  void BtnHintClick();
+  void BtnKaitoClick();
+  void BtnRepeatClick();
+  void BtnShutudaiClick();
+  void ComboBoxKyuClosePopup();
+  void RadioButtonHonbanChange();
+  void EditRenshuLevelClick();
+  void EditRenshuLevelKeyDown(int key);
+  void BtnHelpClick();
+  void BtnSeisekiClick();
+  void BtnTuikaMondaiClick();
+
+  // Keyboard play: the tile that an arrow key slides (the one that moves the way the arrow
+  // points), -1 when no tile can move that way.
+  int TileForArrow(int direction) const;
+
+  // --- designed window ---
+  ui::Window Form;
+  ui::Edit EditRenshuLevel;
+  ui::Label Label1;
+  ui::Label Label4;
+  ui::Shape Rectangle1;
+  ui::Shape Rectangle3;
+  ui::Button BtnHint;
+  ui::Button BtnRepeat;
+  ui::Button BtnKaito;
+  ui::Button BtnShutudai;
+  ui::Shape Rectangle4;
+  ui::Button BtnSeiseki;
+  ui::Button BtnTuikaMondai;
+  ui::Button BtnHelp;
+  ui::Label LblHelp;
+  ui::Picture ImgTitle;
+  ui::Picture ImgLogo;
+  ui::Shape RectNewRecord;
+  ui::Picture ImgNewRecord;
+  ui::Label LblHantei1;
+  ui::Label LblStage;
+  ui::Label LblMoveCount;
+  ui::Label LblTotalCount;
+  ui::Picture Image1;
+  ui::Label LblHighScore;
+  ui::Picture Image2;
+  ui::Control GroupBoxRenshu;
+  ui::RadioButton RadioButtonHonban;
+  ui::RadioButton RadioButtonRenshu;
+  ui::ComboBox ComboBoxKyu;
+  ui::Timer Timer1;
+  ui::Control MenuBar1;
+  ui::CheckBox CheckBoxSound;
+
+  // --- controls built at run time ---
+  std::array<ui::Shape, 16> PanelMoji;
+  std::array<ui::Label, 16> TextMoji;
+  std::array<ui::Label, 4> PanelHint;
+  std::array<ui::Label*, 4> LblHantei{};
+  std::array<ui::Argb, 4> PanelHintColor{};
+
+  // --- game state ---
+  std::array<PanelPoint, 16> PanelPosition{};
+  std::array<TMapRec, 16> Map{};
+  bool Kaitothu = false;
+  bool Shutudaithu = false;
+  int SpaceNo = 0;
+  std::array<int, 4> ShutudaiNo{};
+  QStringList ImiSL;
+  QStringList JukugoSL;
+  QStringList YomiSL;
+  int Jukugos = 0;
+  std::array<QString, 4> Mondai;
+  std::array<QString, 4> HintBun;
+  std::array<QString, 4> Yomigana;
+  int Level = 0;
+  int Kyu = 0;
+  QVector<bool> ShutudaiSumi;
+  int ShutudaiCount = 0;
+  int OutPanelNo = 0;
+  int PanelMoveCount = 0;
+  int SeikaiMoveCount = 0;
+  int TotalCount = 0;
+  int OldHoko = 0;
+  std::array<int, 16> ShutudaiPanelNo{};
+  std::array<int, 101> MovePanelNo{};
+  std::array<int, 101> OldSpaceNo{};
+  int Stage = 0;
+  bool StageClear = false;
+  bool GiveUp = false;
+  bool Renshu = false;
+  std::array<int, 5> HighScore{};  // by grade 1..4; entry 0 unused
+  bool GameClear = false;
+  bool PanelMoving = false;
+  bool Title = false;
+  int TitleCount = 0;
+  int HighScoreFlashCount = 0;
+  TDataRec1 DataRec1;
+  std::array<QString, 4> OldMondai;
+  std::array<QString, 4> OldHintBun;
+  std::array<QString, 4> OldYomigana;
+  TDataRec3 DataRec3;
+  TSeiseki Seiseki;
+  int TuikaShutudaiCount = 0;
+  int TuikaJukugos = 0;
+  QStringList TuikaJukugoSL;
+  QStringList TuikaImiSL;
+  QStringList TuikaYomiSL;
+  QVector<bool> TuikaShutudaiSumi;
+  bool FileSaving = false;
+  bool IsShowHint = false;
+  int ImgTitleShowCount = 0;
+  bool KaitoShowing = false;
+  QString Folda;
+  QString DataFolda;
+
+  // True while the judging step runs (drop to marks): presses that its pump delivers are ignored.
+  bool Judging = false;
+
+  TForm2* Form2() const { return form2_.get(); }
+
+  // Every control of the window, for the widget layer and tests.
+  std::vector<ui::Control*> AllControls();
+
+ private:
+  // window construction
+  void DesignControls();
+  void DesignBoardAndBars();
+  void DesignLabels();
+  void DesignModeControls();
+  void LayoutButtonBars();
+  void CreatePanels();
+  void CreateHintTexts();
+  void CreateRowMarks();
+  void SetDefaults();
+
+  // idiom pools
+  bool LoadPools();
+  bool LoadJukugo();
+  void LoadTuikaMondai();
+  void SelectMondai();
+
+  // board
+  void MovePanel(int direction);
+  void ShowMoji(int tile, bool byIdiom);
+  void Shutudai();
+  void LiftTile();
+  void Scramble();
+  int ChooseScrambleDirection();
+  void PlaceTileControl(int tile, double x, double y);
+  double WaitingY() const;
+
+  // judging
+  void Hantei();
+  void PlaceSideTexts(const std::array<int, 4>& rowIdiom, int rights);
+  void GameClearStep();
+  void FlashStep();
+
+  // hints and answers
+  void ShowHint();
+  void ShowSeikai();
+  void StackSideTexts();
+  double SideTextSlotY(int slot) const;
+
+  // replay and restart
+  void StartKaito();
+  bool KaitoStep();
+  void FinishKaito();
+  void StopKaito();
+  void ResetShutudai();
+
+  // modes
+  void AdvanceStage();
+  void LeaveClearedGame();
+  void SwitchToRenshu();
+  void SwitchToHonban();
+  void HideRowMarks();
+  void HideResultPicture();
+
+  // timer sequencer
+  void EndTitle();
+  void ResultPictureCountdown();
+
+  // saved state
+  void SetDataRec();
+  void SaveRecord();
+  bool ResumeStep();
+  void LoadDataRec();
+  void RebuildUsedFlags();
+  SavedIdioms OldIdioms() const;
+
+  // shared helpers
+  void PlayEffect(const QString& fileName);
+  void ShowResultImage(const QString& fileName);
+  void BringToFront(ui::Control& control);
+  void ShowMoveCount();
+  void ShowTotalCount();
+  void ShowHighScore();
+  QString DataFile(const QString& fileName) const;
+
+  ui::Host& host_;
+  std::array<ui::Label, 3> lblHanteiCopies_;
+  std::unique_ptr<TForm2> form2_;
+  int topZ_ = 0;
+};

@@ -1,0 +1,38 @@
+// Hints (meanings, tiles coloured by idiom) and the answer captions beside the board.
+#include "app/form1.h"
+#include "game/schedule.h"
+
+void TForm1::BtnHintClick() {
+  if (Shutudaithu || Judging) return;
+  BtnHint.enabled = false;
+  ShowHint();
+  if (Renshu) return;
+  PanelMoveCount += kHintCost;
+  ShowMoveCount();
+  TotalCount += kHintCost;
+  ShowTotalCount();
+}
+
+void TForm1::ShowHint() {
+  IsShowHint = true;
+  if (PanelMoji[OutPanelNo].y < 0) StackSideTexts();
+  if (PanelHint[0].visible) return;
+  for (int k = 0; k < 16; ++k) ShowMoji(k, true);
+  host_.processEvents();
+  for (int i = 0; i < 4; ++i) {
+    PanelHint[i].text = HintBun[i];
+    PanelHint[i].visible = true;
+  }
+}
+
+void TForm1::ShowSeikai() {
+  for (int i = 0; i < 4; ++i) {
+    PanelHint[i].text = Yomigana[i] + QLatin1Char(' ') + Mondai[i] + QStringLiteral("\r\n") +
+                        HintBun[i];
+    PanelHint[i].visible = true;
+  }
+}
+
+void TForm1::StackSideTexts() {
+  for (int i = 0; i < 4; ++i) PanelHint[i].y = SideTextSlotY(i);
+}

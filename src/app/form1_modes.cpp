@@ -1,0 +1,158 @@
+// Real and practice modes, grades and stages: what the next question is.
+#include "app/form1.h"
+#include "app/texts.h"
+#include "game/schedule.h"
+
+namespace {
+constexpr int kEnterKey = 13;
+constexpr int kTickIntervalMs = 1000;
+}  // namespace
+
+void TForm1::BtnShutudaiClick() {
+  if (FileSaving || Judging) return;
+  LblHelp.text = texts::kHelpArrange;
+  if (Shutudaithu || KaitoShowing || Level <= 0) return;
+  PanelMoveCount = 0;
+  ShowMoveCount();
+  ShowHighScore();
+  BtnRepeat.enabled = false;
+  BtnSeiseki.enabled = false;
+  Kaitothu = false;
+  GiveUp = false;
+  if (StageClear) {
+    StageClear = false;
+    if (!Renshu) AdvanceStage();
+  }
+  if (!Renshu) LblStage.text = texts::stageCaption(Stage);
+  Shutudai();
+}
+
+void TForm1::AdvanceStage() {
+  if (GameClear) {
+    GameClear = false;
+    RectNewRecord.visible = false;
+    TotalCount = 0;
+    ShowTotalCount();
+    LblTotalCount.visible = true;
+  }
+  if (Stage == 0) {
+    Level = firstLevel(Kyu);
+    ShowTotalCount();
+  } else {
+    Level = nextLevel(Kyu, Stage, Level);
+  }
+  ++Stage;
+}
+
+void TForm1::ComboBoxKyuClosePopup() {
+  if (Judging) ComboBoxKyu.itemIndex = Kyu - 1;  // the grade stays until the board is judged
+  if (ComboBoxKyu.itemIndex + 1 == Kyu) return;
+  LeaveClearedGame();
+  Kaitothu = false;
+  Kyu = ComboBoxKyu.itemIndex + 1;
+  Stage = 0;
+  StageClear = true;
+  TotalCount = 0;
+  BtnHint.enabled = false;
+  BtnRepeat.enabled = false;
+  BtnKaito.enabled = false;
+  BtnShutudaiClick();
+}
+
+void TForm1::LeaveClearedGame() {
+  // A flash cut short never reaches its last step, which would give these back.
+  if (!GameClear || HighScoreFlashCount >= 5) return;
+  BtnShutudai.enabled = true;
+  LblTotalCount.visible = true;
+  Timer1.interval = kTickIntervalMs;
+}
+
+void TForm1::RadioButtonHonbanChange() {
+  if (Judging) {
+    // Undo the click: the mode stays until the board has been judged.
+    RadioButtonHonban.checked = !Renshu;
+    RadioButtonRenshu.checked = Renshu;
+    return;
+  }
+  if (RadioButtonHonban.checked)
+    SwitchToHonban();
+  else
+    SwitchToRenshu();
+}
+
+void TForm1::SwitchToRenshu() {
+  ComboBoxKyu.enabled = false;
+  Renshu = true;
+  Shutudaithu = false;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LblStage, &LblTotalCount, &Image1,
+                                                            &LblHighScore, &Image2})
+    c->visible = false;
+  if (GameClear) {
+    LeaveClearedGame();
+    LblTotalCount.visible = false;
+    GameClear = false;
+    if (!Title) HideResultPicture();
+    RectNewRecord.visible = false;
+    TotalCount = 0;
+    ShowTotalCount();
+  }
+  BtnHint.enabled = false;
+  BtnKaito.enabled = false;
+  BtnRepeat.enabled = false;
+  if (!Title) ImgTitle.visible = false;
+  HideRowMarks();
+  SetDataRec();
+  SaveRecord();
+  Kaitothu = false;
+  LblHelp.text = texts::kHelpPractice;
+  Level = 0;
+  EditRenshuLevel.visible = true;
+  EditRenshuLevel.enabled = true;
+  BringToFront(EditRenshuLevel);
+  EditRenshuLevel.text.clear();
+  ++EditRenshuLevel.focusRequests;
+}
+
+void TForm1::SwitchToHonban() {
+  BtnKaito.enabled = false;
+  ComboBoxKyu.enabled = true;
+  Renshu = false;
+  Kaitothu = false;
+  Shutudaithu = false;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&LblStage, &LblTotalCount, &Image1,
+                                                            &LblHighScore, &Image2})
+    c->visible = true;
+  EditRenshuLevel.visible = false;
+  EditRenshuLevel.text.clear();
+  if (!Title) ImgTitle.visible = false;
+  HideRowMarks();
+  LoadDataRec();
+  BtnKaito.enabled = true;
+  LblHelp.text = Kaitothu ? texts::kHelpArrange : texts::kHelpPressShutudai;
+}
+
+void TForm1::EditRenshuLevelClick() {
+  ++EditRenshuLevel.focusRequests;
+  Kaitothu = false;
+  BtnHint.enabled = false;
+  BtnRepeat.enabled = false;
+  BtnKaito.enabled = false;
+  LblHelp.text = texts::kHelpPractice;
+}
+
+void TForm1::EditRenshuLevelKeyDown(int key) {
+  if (key != kEnterKey || !Renshu || Judging) return;
+  bool ok = false;
+  int n = EditRenshuLevel.text.trimmed().toInt(&ok);
+  if (!ok) n = 0;
+  if (n <= 0 || n > kMaxPracticeMoves) {
+    host_.showMessage(texts::kBadPracticeCount);
+    Level = 0;
+    return;
+  }
+  Level = n - 1;
+  PanelMoveCount = 0;
+  ShowMoveCount();
+  Shutudai();
+  LblHelp.text = texts::kHelpArrange;
+}

@@ -1,0 +1,162 @@
+// Saving the real-mode game and bringing it back.
+#include <QDir>
+
+#include "app/form1.h"
+#include "app/texts.h"
+#include "game/schedule.h"
+#include "save/record_check.h"
+
+SavedIdioms TForm1::OldIdioms() const { return SavedIdioms{OldMondai, OldHintBun, OldYomigana}; }
+
+void TForm1::SetDataRec() {
+  DataRec1.Stage = Stage;
+  DataRec1.StageClear = StageClear;
+  DataRec1.GameClear = GameClear;
+  DataRec1.GiveUp = GiveUp;
+  DataRec1.Kaitothu = Kaitothu;
+  DataRec1.Kyu = Kyu;
+  DataRec1.Level = Level;
+  for (int i = 0; i < 16; ++i) DataRec1.PanelNo[i] = Map[i].No;
+  DataRec1.OutPanelNo = OutPanelNo;
+  DataRec1.SpaceNo = SpaceNo;
+  DataRec1.PanelMoveCount = PanelMoveCount;
+  DataRec1.TotalCount = TotalCount;
+  for (int g = 1; g <= kGrades; ++g) DataRec1.HighScore[g - 1] = HighScore[g];
+  for (int i = 0; i < 16; ++i) DataRec1.ShutudaiPanelNo[i] = ShutudaiPanelNo[i];
+  const int moves = std::clamp(Level, 0, kMaxLevel);
+  for (int k = 0; k < moves; ++k) {
+    DataRec3.MovePanelNo[k] = MovePanelNo[k];
+    DataRec3.OldSpaceNo[k] = OldSpaceNo[k];
+  }
+  DataRec1.HintHyoji = PanelHint[0].visible;
+  for (int i = 0; i < 4; ++i) {
+    DataRec1.ShutudaiNo[i] = ShutudaiNo[i];
+    OldMondai[i] = Mondai[i];
+    OldHintBun[i] = HintBun[i];
+    OldYomigana[i] = Yomigana[i];
+  }
+}
+
+void TForm1::SaveRecord() {
+  const SavedIdioms idioms = OldIdioms();
+  const SaveInput in{DataRec1, DataRec3, CheckBoxSound.checked, idioms, Seiseki};
+  if (!saveGame(DataFolda, in))
+    host_.showMessage(texts::kSaveFailed.arg(QDir::toNativeSeparators(DataFolda)));
+}
+
+bool TForm1::ResumeStep() {
+  bool restored = false;
+  const LoadedGame saved = loadGame(DataFolda, DataRec1, DataRec3, Seiseki);
+  if (saved.hasGame) {
+    CheckBoxSound.checked = saved.soundOn;
+    const bool trusted = saved.rec1Bytes == kDataRec1Size && isTrustworthy(saved.rec1) &&
+                         isTrustworthy(saved.rec3, saved.rec1.Level) && saved.hasIdioms;
+    if (trusted) {
+      DataRec1 = saved.rec1;
+      DataRec3 = saved.rec3;
+      OldMondai = saved.idioms.Mondai;
+      OldHintBun = saved.idioms.HintBun;
+      OldYomigana = saved.idioms.Yomigana;
+      for (int g = 1; g <= kGrades; ++g) HighScore[g] = DataRec1.HighScore[g - 1];
+      if (!DataRec1.GameClear && host_.confirm(texts::kAskResume)) {
+        LoadDataRec();
+        RebuildUsedFlags();
+        restored = true;
+      }
+    }
+    ShowHighScore();
+  }
+  std::array<qint32, kGrades> presets{};
+  for (int g = 1; g <= kGrades; ++g) presets[g - 1] = HighScore[g];
+  if (saved.hasSeiseki) {
+    Seiseki = sanitized(saved.seiseki, presets);
+  } else {
+    Seiseki.HighScore = presets;
+  }
+  return restored;
+}
+
+void TForm1::RebuildUsedFlags() {
+  ShutudaiSumi.fill(false);
+  ShutudaiCount = 0;
+  if (TuikaJukugos > 0) {
+    TuikaShutudaiSumi.fill(false);
+    TuikaShutudaiCount = 0;
+  }
+  for (int k = 0; k < 4; ++k) {
+    const int n = ShutudaiNo[k];
+    if (n < Jukugos) {
+      ShutudaiSumi[n] = true;
+      ++ShutudaiCount;
+      continue;
+    }
+    for (int i = 0; i < TuikaJukugos; ++i) {
+      if (TuikaJukugoSL[i] != OldMondai[k]) continue;
+      TuikaShutudaiSumi[i] = true;
+      ++TuikaShutudaiCount;
+    }
+  }
+}
+
+void TForm1::LoadDataRec() {
+  for (int i = 0; i < 4; ++i) {
+    ShutudaiNo[i] = DataRec1.ShutudaiNo[i];
+    Mondai[i] = OldMondai[i];
+    HintBun[i] = OldHintBun[i];
+    Yomigana[i] = OldYomigana[i];
+    PanelHint[i].visible = false;
+  }
+  Stage = DataRec1.Stage;
+  LblStage.text = texts::stageCaption(Stage);
+  StageClear = DataRec1.StageClear;
+  GameClear = DataRec1.GameClear;
+  GiveUp = DataRec1.GiveUp;
+  Kaitothu = DataRec1.Kaitothu;
+  IsShowHint = false;
+  if (GiveUp) {
+    BtnHint.enabled = false;
+    BtnRepeat.enabled = false;
+    Kaitothu = false;
+    LblHelp.text = texts::kHelpPressShutudaiResumed;
+  } else if (Kaitothu) {
+    BtnRepeat.enabled = false;
+    BtnHint.enabled = !DataRec1.HintHyoji;
+    if (DataRec1.HintHyoji) {
+      // Meanings always return to their stacked places, whatever board stood before.
+      StackSideTexts();
+      ShowHint();
+    }
+    LblHelp.text = texts::kHelpArrangeResumed;
+  } else {
+    BtnHint.enabled = false;
+    BtnRepeat.enabled = false;
+    LblHelp.text = texts::kHelpPressShutudaiResumed;
+  }
+  Kyu = DataRec1.Kyu;
+  ComboBoxKyu.itemIndex = Kyu - 1;
+  Level = DataRec1.Level;
+  for (int i = 0; i < 16; ++i) Map[i].No = DataRec1.PanelNo[i];
+  OutPanelNo = DataRec1.OutPanelNo;
+  for (int i = 0; i < 16; ++i) {
+    if (Map[i].No == -1)
+      PlaceTileControl(OutPanelNo, 0, WaitingY());
+    else
+      PlaceTileControl(Map[i].No, Map[i].X, Map[i].Y);
+  }
+  for (int t = 0; t < 16; ++t) ShowMoji(t, DataRec1.HintHyoji);
+  // The tile colours follow the restored question, so judging it later keeps them right.
+  IsShowHint = DataRec1.HintHyoji;
+  SpaceNo = DataRec1.SpaceNo;
+  PanelMoveCount = DataRec1.PanelMoveCount;
+  ShowMoveCount();
+  TotalCount = DataRec1.TotalCount;
+  ShowTotalCount();
+  for (int g = 1; g <= kGrades; ++g) HighScore[g] = DataRec1.HighScore[g - 1];
+  ShowHighScore();
+  for (int i = 0; i < 16; ++i) ShutudaiPanelNo[i] = DataRec1.ShutudaiPanelNo[i];
+  const int moves = std::clamp(Level, 0, kMaxLevel);
+  for (int k = 0; k < moves; ++k) {
+    MovePanelNo[k] = DataRec3.MovePanelNo[k];
+    OldSpaceNo[k] = DataRec3.OldSpaceNo[k];
+  }
+}

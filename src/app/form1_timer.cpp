@@ -1,0 +1,48 @@
+// The one timer: the title phase, the new-record flash, the answer replay and the countdown
+// that hides a result picture.
+#include "app/form1.h"
+
+namespace {
+constexpr int kTitleTicks = 3;
+constexpr int kResultPictureTicks = 5;
+}  // namespace
+
+void TForm1::Timer1Timer() {
+  if (Title) {
+    if (++TitleCount < kTitleTicks) return;
+    EndTitle();
+    return;
+  }
+  if (GameClear) {
+    FlashStep();
+  } else if (KaitoShowing) {
+    if (KaitoStep()) return;
+  }
+  ResultPictureCountdown();
+}
+
+void TForm1::EndTitle() {
+  Title = false;
+  const bool restored = ResumeStep();
+  HideResultPicture();
+  ImgLogo.visible = false;
+  ImgLogo.exists = false;
+  GroupBoxRenshu.enabled = true;
+  ComboBoxKyu.enabled = true;
+  LblStage.visible = true;
+  for (ui::Button* b : {&BtnShutudai, &BtnKaito, &BtnSeiseki, &BtnTuikaMondai, &BtnHelp})
+    b->enabled = true;
+  if (!restored) BtnHint.enabled = true;
+}
+
+void TForm1::ResultPictureCountdown() {
+  if (ImgTitleShowCount <= 0) return;
+  if (++ImgTitleShowCount > kResultPictureTicks) {
+    HideResultPicture();
+    ImgTitleShowCount = 0;
+  }
+}
+
+void TForm1::ImgTitleMouseEnter() {
+  if (PanelMoji[OutPanelNo].y >= 0) HideResultPicture();
+}

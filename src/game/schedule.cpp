@@ -1,0 +1,18 @@
+#include "game/schedule.h"
+
+const std::array<QString, kGrades>& gradeNames() {
+  static const std::array<QString, kGrades> names{
+      QStringLiteral("初級"), QStringLiteral("中級"), QStringLiteral("上級"),
+      QStringLiteral("最上級")};
+  return names;
+}
+
+int firstLevel(int kyu) {
+  static constexpr int kFirst[kGrades] = {5, 16, 21, 26};
+  return kFirst[kyu - 1];
+}
+
+int nextLevel(int kyu, int clearedStage, int level) {
+  if (kyu == 1 || clearedStage % 2 == 0) return level + 1;
+  return level;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Widgets that draw one control record each. They hold no game state: `apply` copies what
+// they show from the model and repaints only when that changed.
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <functional>
+
+#include "qt/style.h"
+#include "ui/controls.h"
+
+namespace view {
+
+class LabelWidget : public QWidget {
+ public:
+  LabelWidget(const ui::Label& model, QWidget* parent);
+  void apply();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  const ui::Label& model_;
+  QString text_;
+  ui::Argb color_ = 0;
+};
+
+class PictureWidget : public QWidget {
+ public:
+  PictureWidget(const ui::Picture& model, ImageCache& images, QWidget* parent);
+  void apply();
+  std::function<void()> onEnter;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+
+ private:
+  const ui::Picture& model_;
+  ImageCache& images_;
+  QString image_;
+};
+
+// A filled rectangle, optionally rotated and carrying a picture (the new-record badge).
+class ShapeWidget : public QWidget {
+ public:
+  ShapeWidget(const ui::Shape& model, const ui::Picture* picture, ImageCache& images,
+              QWidget* parent);
+  void apply();
+  // Rotated shapes need a larger box than their model.
+  QRect boundingBox(const QPointF& topLeft) const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  const ui::Shape& model_;
+  const ui::Picture* picture_;
+  ImageCache& images_;
+  ui::Argb fill_ = 0;
+};
+
+// A board tile with its character stretched to the text box.
+class TileWidget : public QWidget {
+ public:
+  TileWidget(const ui::Shape& tile, const ui::Label& text, QWidget* parent);
+  void apply();
+  std::function<void()> onClick;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  const ui::Shape& tile_;
+  const ui::Label& text_;
+  QString character_;
+  ui::Argb color_ = 0;
+  bool pressed_ = false;
+};
+
+// A button that shows only its face picture.
+class PictureButton : public QAbstractButton {
+ public:
+  PictureButton(const ui::Button& model, ImageCache& images, QWidget* parent);
+  void apply();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  const ui::Button& model_;
+  ImageCache& images_;
+  QString image_;
+};
+
+}  // namespace view

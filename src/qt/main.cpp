@@ -1,0 +1,28 @@
+// kuminarabe: arrange the sixteen characters of four idioms into rows.
+#include <QApplication>
+#include <QIcon>
+
+#include "app/form1.h"
+#include "qt/main_view.h"
+#include "qt/real_host.h"
+#include "qt/shutdown.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("くみならべ"));
+  QApplication::setDesktopFileName(QStringLiteral("kuminarabe"));
+
+  view::RealHost host;
+  TForm1 form(host);
+  const QString dataFolder = host.programFolder() + QStringLiteral("/Data");
+  view::MainView window(form, dataFolder);
+  window.setWindowIcon(QIcon(dataFolder + QStringLiteral("/icon.png")));
+  host.attach(&window, [&window] { window.sync(); });
+  if (!form.FormCreate()) return 1;
+  window.sync();
+  view::closeOnShutdown(window);
+  window.show();
+  const int rc = QApplication::exec();
+  form.FormDestroy();
+  return rc;
+}

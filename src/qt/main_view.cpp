@@ -1,0 +1,303 @@
+#include "qt/main_view.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QShortcut>
+#include <algorithm>
+
+#include "qt/control_widgets.h"
+
+namespace view {
+
+namespace {
+
+class KyuComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  std::function<void()> onClosed;
+
+ protected:
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    if (onClosed) onClosed();
+  }
+};
+
+bool effectivelyVisible(const ui::Control& c) {
+  for (const ui::Control* p = &c; p; p = p->parent)
+    if (!p->visible || !p->exists) return false;
+  return true;
+}
+
+bool effectivelyEnabled(const ui::Control& c) {
+  for (const ui::Control* p = &c; p; p = p->parent)
+    if (!p->enabled) return false;
+  return true;
+}
+
+std::vector<int> stackingKey(const ui::Control& c) {
+  std::vector<int> key;
+  for (const ui::Control* p = &c; p; p = p->parent) key.insert(key.begin(), p->zOrder);
+  return key;
+}
+
+}  // namespace
+
+MainView::MainView(TForm1& form, const QString& dataFolder)
+    : form_(form), images_(dataFolder) {
+  setWindowTitle(form.Form.caption);
+  setFixedSize(qRound(form.Form.clientWidth), qRound(form.Form.clientHeight));
+  setFocusPolicy(Qt::StrongFocus);
+  timer_.setTimerType(Qt::CoarseTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] { forward([this] { form_.Timer1Timer(); }); });
+}
+
+MainView::~MainView() = default;
+
+void MainView::forward(const std::function<void()>& handler) {
+  handler();
+  sync();
+}
+
+void MainView::addEntry(ui::Control& model, QWidget* widget, std::function<void()> apply) {
+  entries_.push_back(Entry{&model, widget, std::move(apply)});
+}
+
+void MainView::build() {
+  entries_.clear();
+  for (ui::Shape* bar : {&form_.Rectangle3, &form_.Rectangle4}) {
+    auto* w = new ShapeWidget(*bar, nullptr, images_, this);
+    addEntry(*bar, w, [w] { w->apply(); });
+  }
+  buildButtons();
+  std::vector<ui::Label*> labels{&form_.Label1,        &form_.Label4,       &form_.LblHelp,
+                                 &form_.LblStage,      &form_.LblMoveCount, &form_.LblTotalCount,
+                                 &form_.LblHighScore};
+  for (ui::Label* l : form_.LblHantei) labels.push_back(l);
+  for (ui::Label& l : form_.PanelHint) labels.push_back(&l);
+  for (ui::Label* l : labels) {
+    auto* w = new LabelWidget(*l, this);
+    addEntry(*l, w, [w] { w->apply(); });
+  }
+  for (ui::Picture* p : {&form_.Image1, &form_.Image2, &form_.ImgLogo, &form_.ImgTitle}) {
+    auto* w = new PictureWidget(*p, images_, this);
+    addEntry(*p, w, [w] { w->apply(); });
+  }
+  static_cast<PictureWidget*>(widgetFor(form_.ImgTitle))->onEnter = [this] {
+    forward([this] { form_.ImgTitleMouseEnter(); });
+  };
+  for (int t = 0; t < 16; ++t) {
+    auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], this);
+    w->onClick = [this, t] { forward([this, t] { form_.PanelMojiClick(t); }); };
+    addEntry(form_.PanelMoji[t], w, [w] { w->apply(); });
+  }
+  auto* badge = new ShapeWidget(form_.RectNewRecord, &form_.ImgNewRecord, images_, this);
+  addEntry(form_.RectNewRecord, badge, [badge] { badge->apply(); });
+  buildInputs();
+  buildModeControls();
+  // Game keys reach the board whichever control has the focus, except the count box.
+  qApp->installEventFilter(this);
+}
+
+void MainView::buildButtons() {
+  const std::vector<std::pair<ui::Button*, void (TForm1::*)()>> buttons{
+      {&form_.BtnHint, &TForm1::BtnHintClick},
+      {&form_.BtnRepeat, &TForm1::BtnRepeatClick},
+      {&form_.BtnKaito, &TForm1::BtnKaitoClick},
+      {&form_.BtnShutudai, &TForm1::BtnShutudaiClick},
+      {&form_.BtnSeiseki, &TForm1::BtnSeisekiClick},
+      {&form_.BtnTuikaMondai, &TForm1::BtnTuikaMondaiClick},
+      {&form_.BtnHelp, &TForm1::BtnHelpClick}};
+  for (const auto& [button, method] : buttons) {
+    auto* w = new PictureButton(*button, images_, this);
+    const auto handler = [this, method = method] { (form_.*method)(); };
+    connect(w, &QAbstractButton::clicked, this, [this, handler] { forward(handler); });
+    addEntry(*button, w, [w] { w->apply(); });
+    addShortcut(*button, handler);
+  }
+}
+
+void MainView::addShortcut(const ui::Button& button, const std::function<void()>& handler) {
+  if (button.shortcut.isEmpty()) return;
+  auto* shortcut = new QShortcut(QKeySequence(button.shortcut), this);
+  connect(shortcut, &QShortcut::activated, this, [this, &button, handler] {
+    if (effectivelyVisible(button) && effectivelyEnabled(button)) forward(handler);
+  });
+}
+
+void MainView::buildInputs() {
+  edit_ = new QLineEdit(this);
+  edit_->setFont(toFont(form_.EditRenshuLevel.font));
+  edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  edit_->setInputMethodHints(Qt::ImhDigitsOnly);
+  edit_->setAccessibleName(form_.EditRenshuLevel.hint);
+  edit_->installEventFilter(this);
+  connect(edit_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { form_.EditRenshuLevel.text = text; });
+  addEntry(form_.EditRenshuLevel, edit_);
+
+  auto* menu = new QWidget(this);
+  menu->setAutoFillBackground(true);
+  menu->setPalette(QPalette(QColor(0xF0, 0xF0, 0xF0)));
+  addEntry(form_.MenuBar1, menu);
+  sound_ = new QCheckBox(form_.CheckBoxSound.text, this);
+  sound_->setFont(toFont(ui::Font{QString(), 13, false}));
+  sound_->setStyleSheet(QStringLiteral("QCheckBox { color: black; padding-left: 4px; }"));
+  connect(sound_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!syncing_) form_.CheckBoxSound.checked = on;
+  });
+  addEntry(form_.CheckBoxSound, sound_);
+}
+
+void MainView::buildModeControls() {
+  const QString radioStyle = QStringLiteral("QRadioButton { color: white; }");
+  honban_ = new QRadioButton(form_.RadioButtonHonban.text, this);
+  renshu_ = new QRadioButton(form_.RadioButtonRenshu.text, this);
+  auto* group = new QButtonGroup(this);
+  for (QRadioButton* r : {honban_, renshu_}) {
+    r->setFont(toFont(form_.RadioButtonHonban.font));
+    r->setStyleSheet(radioStyle);
+    group->addButton(r);
+  }
+  connect(honban_, &QRadioButton::toggled, this, [this](bool) {
+    if (syncing_) return;
+    form_.RadioButtonHonban.checked = honban_->isChecked();
+    form_.RadioButtonRenshu.checked = renshu_->isChecked();
+    forward([this] { form_.RadioButtonHonbanChange(); });
+  });
+  addEntry(form_.RadioButtonHonban, honban_);
+  addEntry(form_.RadioButtonRenshu, renshu_);
+
+  auto* combo = new KyuComboBox(this);
+  combo_ = combo;
+  combo->addItems(form_.ComboBoxKyu.items);
+  combo->setFont(toFont(form_.ComboBoxKyu.font));
+  combo->setAccessibleName(form_.ComboBoxKyu.hint);
+  combo->onClosed = [this] {
+    form_.ComboBoxKyu.itemIndex = combo_->currentIndex();
+    forward([this] { form_.ComboBoxKyuClosePopup(); });
+  };
+  addEntry(form_.ComboBoxKyu, combo);
+}
+
+QWidget* MainView::widgetFor(const ui::Control& control) const {
+  for (const Entry& e : entries_)
+    if (e.model == &control) return e.widget;
+  return nullptr;
+}
+
+void MainView::sync() {
+  if (entries_.empty()) build();
+  syncing_ = true;
+  for (const Entry& e : entries_) syncEntry(e);
+  syncInputs();
+  syncStacking();
+  syncing_ = false;
+  syncTimer();
+}
+
+void MainView::syncEntry(const Entry& e) {
+  const ui::Control& c = *e.model;
+  const QPointF at = c.absolutePosition();
+  QRect geometry(QPoint(qRound(at.x()), qRound(at.y())),
+                 QPoint(qRound(at.x() + c.width) - 1, qRound(at.y() + c.height) - 1));
+  if (c.name == form_.RectNewRecord.name)
+    geometry = static_cast<ShapeWidget*>(e.widget)->boundingBox(at);
+  if (e.widget->geometry() != geometry) e.widget->setGeometry(geometry);
+  e.widget->setEnabled(effectivelyEnabled(c));
+  e.widget->setVisible(effectivelyVisible(c));
+  if (e.apply) e.apply();
+}
+
+void MainView::syncInputs() {
+  if (edit_->text() != form_.EditRenshuLevel.text) edit_->setText(form_.EditRenshuLevel.text);
+  if (editFocusRequests_ != form_.EditRenshuLevel.focusRequests) {
+    editFocusRequests_ = form_.EditRenshuLevel.focusRequests;
+    edit_->setFocus();
+  }
+  honban_->setChecked(form_.RadioButtonHonban.checked);
+  renshu_->setChecked(form_.RadioButtonRenshu.checked);
+  if (combo_->currentIndex() != form_.ComboBoxKyu.itemIndex)
+    combo_->setCurrentIndex(form_.ComboBoxKyu.itemIndex);
+  sound_->setChecked(form_.CheckBoxSound.checked);
+}
+
+void MainView::syncStacking() {
+  std::vector<int> order(entries_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    return stackingKey(*entries_[a].model) < stackingKey(*entries_[b].model);
+  });
+  if (order == stacking_) return;
+  stacking_ = order;
+  for (int i : order) entries_[i].widget->raise();
+}
+
+void MainView::syncTimer() {
+  const ui::Timer& t = form_.Timer1;
+  if (!t.enabled) {
+    timer_.stop();
+    return;
+  }
+  if (!timer_.isActive() || timer_.interval() != t.interval) timer_.start(t.interval);
+}
+
+void MainView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QLinearGradient g(QPointF(0, 0.366 * height()), QPointF(width(), 0.634 * height()));
+  g.setColorAt(0, QColor::fromRgba(0xFF3A7057));
+  g.setColorAt(0.3077, QColor::fromRgba(0xFF1E965F));
+  g.setColorAt(1, QColor::fromRgba(0xFF121111));
+  p.fillRect(rect(), g);
+}
+
+void MainView::closeEvent(QCloseEvent* e) {
+  forward([this] { form_.FormCloseQuery(); });
+  e->accept();
+}
+
+bool MainView::pressKey(int key) {
+  static const std::map<int, int> kArrows{
+      {Qt::Key_Left, 0}, {Qt::Key_Up, 1}, {Qt::Key_Right, 2}, {Qt::Key_Down, 3}};
+  int tile = -1;
+  if (const auto it = kArrows.find(key); it != kArrows.end()) {
+    tile = form_.TileForArrow(it->second);
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    tile = form_.PanelMoji[form_.OutPanelNo].y < 0 ? form_.OutPanelNo : -1;
+  } else {
+    return false;
+  }
+  if (tile >= 0) forward([this, tile] { form_.PanelMojiClick(tile); });
+  return true;
+}
+
+bool MainView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && event->type() == QEvent::MouseButtonPress) {
+    forward([this] { form_.EditRenshuLevelClick(); });
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this || !isActiveWindow()) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (widget == edit_) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    forward([this] { form_.EditRenshuLevelKeyDown(13); });
+    edit_->clearFocus();
+    return true;
+  }
+  return pressKey(key);
+}
+
+void MainView::keyPressEvent(QKeyEvent* e) {
+  if (!pressKey(e->key())) QWidget::keyPressEvent(e);
+}
+
+}  // namespace view

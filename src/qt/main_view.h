@@ -1,0 +1,77 @@
+#pragma once
+// The main window: builds a widget for every control of the window model, forwards clicks,
+// keys and timer ticks to the model's handlers, and after each one brings the widgets in line.
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "app/form1.h"
+#include "qt/style.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace view {
+
+class LabelWidget;
+class PictureWidget;
+class ShapeWidget;
+class TileWidget;
+class PictureButton;
+
+class MainView : public QWidget {
+ public:
+  MainView(TForm1& form, const QString& dataFolder);
+  ~MainView() override;
+
+  // Brings every widget in line with the model.
+  void sync();
+  // Runs a handler of the model, then syncs.
+  void forward(const std::function<void()>& handler);
+
+  QWidget* widgetFor(const ui::Control& control) const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void closeEvent(QCloseEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Entry {
+    ui::Control* model;
+    QWidget* widget;
+    std::function<void()> apply;
+  };
+
+  void build();
+  void buildButtons();
+  void buildInputs();
+  void buildModeControls();
+  void addEntry(ui::Control& model, QWidget* widget, std::function<void()> apply = {});
+  void syncEntry(const Entry& e);
+  void syncInputs();
+  void syncStacking();
+  void syncTimer();
+  void addShortcut(const ui::Button& button, const std::function<void()>& handler);
+  bool pressKey(int key);
+
+  TForm1& form_;
+  ImageCache images_;
+  std::vector<Entry> entries_;
+  QTimer timer_;
+  QLineEdit* edit_ = nullptr;
+  QRadioButton* honban_ = nullptr;
+  QRadioButton* renshu_ = nullptr;
+  QComboBox* combo_ = nullptr;
+  QCheckBox* sound_ = nullptr;
+  int editFocusRequests_ = 0;
+  std::vector<int> stacking_;
+  bool syncing_ = false;
+};
+
+}  // namespace view

@@ -1,0 +1,93 @@
+#include "qt/real_host.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+#include <cstdlib>
+
+#include "qt/form2_dialog.h"
+#include "qt/style.h"
+
+namespace view {
+
+RealHost::RealHost()
+    : rng_(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF)) {}
+
+void RealHost::attach(QWidget* window, std::function<void()> sync) {
+  window_ = window;
+  sync_ = std::move(sync);
+}
+
+void RealHost::sync() {
+  if (sync_) sync_();
+}
+
+void RealHost::showMessage(const QString& text) {
+  sync();
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), displayText(text),
+                  QMessageBox::Ok, window_);
+  box.exec();
+}
+
+bool RealHost::confirm(const QString& text) {
+  sync();
+  QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), displayText(text),
+                  QMessageBox::Yes | QMessageBox::No, window_);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void RealHost::showModal(TForm2& form) {
+  sync();
+  Form2Dialog dialog(form, window_);
+  dialog.exec();
+}
+
+void RealHost::processEvents() {
+  sync();
+  QCoreApplication::processEvents();
+  sync();
+}
+
+void RealHost::sleep(int milliseconds) {
+  sync();
+  if (window_) window_->repaint();
+  QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void RealHost::playSound(const QString& path) { sounds_.play(path); }
+
+bool RealHost::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+
+QDateTime RealHost::now() { return QDateTime::currentDateTime(); }
+
+int RealHost::random(int n) { return static_cast<int>(rng_.bounded(static_cast<quint32>(n))); }
+
+void RealHost::terminate(int exitCode) { std::_Exit(exitCode); }
+
+QString RealHost::setting(const QString& key, const QString& defaultValue) {
+  // ~/.config/kuminarabe/kuminarabe.conf, a plain key file a person can edit.
+  QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kuminarabe"),
+                     QStringLiteral("kuminarabe"));
+  return settings.value(key, defaultValue).toString();
+}
+
+QString RealHost::programFolder() {
+  const QString beside = QCoreApplication::applicationDirPath();
+  if (QDir(beside + QStringLiteral("/Data")).exists()) return beside;
+  // Installed: the program is in <prefix>/bin and its data in <prefix>/share/kuminarabe.
+  const QString installed = QDir::cleanPath(beside + QStringLiteral("/../share/kuminarabe"));
+  if (QDir(installed + QStringLiteral("/Data")).exists()) return installed;
+  return beside;
+}
+
+QString RealHost::documentsFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+}  // namespace view

@@ -1,0 +1,43 @@
+#pragma once
+// The Host of the real program: Qt message boxes, the secondary window as a modal dialog,
+// real sleeps and sounds, the desktop's URL handler, and one random generator seeded from the clock.
+
+#include <QRandomGenerator>
+#include <QWidget>
+#include <functional>
+
+#include "qt/sound_player.h"
+#include "ui/host.h"
+
+namespace view {
+
+class RealHost : public ui::Host {
+ public:
+  RealHost();
+
+  // The main window, parent of message boxes; `sync` brings the widgets in line with the models.
+  void attach(QWidget* window, std::function<void()> sync);
+
+  void showMessage(const QString& text) override;
+  bool confirm(const QString& text) override;
+  void showModal(TForm2& form) override;
+  void processEvents() override;
+  void sleep(int milliseconds) override;
+  void playSound(const QString& path) override;
+  bool openUrl(const QString& url) override;
+  QDateTime now() override;
+  int random(int n) override;
+  [[noreturn]] void terminate(int exitCode) override;
+  QString setting(const QString& key, const QString& defaultValue) override;
+  QString programFolder() override;
+  QString documentsFolder() override;
+
+ private:
+  void sync();
+  QWidget* window_ = nullptr;
+  std::function<void()> sync_;
+  QRandomGenerator rng_;
+  SoundPlayer sounds_;
+};
+
+}  // namespace view

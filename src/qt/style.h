@@ -1,0 +1,34 @@
+#pragma once
+// How model fonts, colours and pictures become Qt ones.
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+#include "ui/controls.h"
+
+namespace view {
+
+QColor toColor(ui::Argb argb);
+
+// A Japanese family is always named: generic fallbacks may draw Chinese glyph forms.
+QFont toFont(const ui::Font& font);
+
+Qt::Alignment toAlignment(ui::TextAlign horizontal, ui::TextAlign vertical);
+
+// Pictures of the Data folder, loaded once on first use; a missing file gives a null pixmap.
+class ImageCache {
+ public:
+  explicit ImageCache(QString dataFolder) : folder_(std::move(dataFolder)) {}
+  const QPixmap& get(const QString& fileName);
+
+ private:
+  QString folder_;
+  QHash<QString, QPixmap> cache_;
+};
+
+// Model text uses CR (and CR LF) for line breaks.
+QString displayText(const QString& text);
+
+}  // namespace view
