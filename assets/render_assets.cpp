@@ -1,0 +1,140 @@
+// render_assets <out-dir>: draws every picture and synthesises every sound of the game's Data
+// folder into <out-dir>. Run at build time, so the repository holds only these sources.
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QSet>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "pictures.h"
+#include "sounds.h"
+#include "wav_writer.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Output {
+  QString file;
+  std::function<QByteArray()> contents;
+};
+
+[[noreturn]] void fail(const QString& message) {
+  throw std::runtime_error(message.toStdString());
+}
+
+QByteArray png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) fail(u"could not encode a PNG"_s);
+  return bytes;
+}
+
+QByteArray wav(const std::vector<float>& samples) {
+  return assets::encodeWav(samples);
+}
+
+std::vector<Output> allOutputs(const assets::Lettering& l) {
+  using namespace assets;
+  const auto face = [&l](const QString& text, QSizeF size) {
+    return [&l, text, size] { return png(renderButtonFace(l, text, size)); };
+  };
+  std::vector<Output> outputs{
+      {u"title.png"_s, [&l] { return png(renderTitle(l)); }},
+      {u"logo.png"_s, [&l] { return png(renderLogo(l)); }},
+      {u"btn_hint.png"_s, face(u"ヒント"_s, kUpperButtonSize)},
+      {u"btn_repeat.png"_s, face(u"やり直し"_s, kUpperButtonSize)},
+      {u"btn_kaito.png"_s, face(u"正解例"_s, kUpperButtonSize)},
+      {u"btn_shutudai.png"_s, face(u"出題"_s, kUpperButtonSize)},
+      {u"btn_seiseki.png"_s, face(u"成績を見る"_s, kLowerButtonSize)},
+      {u"btn_tuikamondai.png"_s, face(u"問題の追加"_s, kLowerButtonSize)},
+      {u"btn_help.png"_s, face(u"操作方法"_s, kLowerButtonSize)},
+      // The answer button swaps between these two while the answer replays.
+      {u"kaito.png"_s, face(u"正解例"_s, kUpperButtonSize)},
+      {u"stop.png"_s, face(u"停止"_s, kUpperButtonSize)},
+      {u"caption_total.png"_s,
+       [&l] { return png(renderCaption(l, u"(総手数)"_s, CaptionTint::Total)); }},
+      {u"caption_record.png"_s,
+       [&l] { return png(renderCaption(l, u"(最短記録)"_s, CaptionTint::Record)); }},
+      {u"newrecord.png"_s, [&l] { return png(renderNewRecordBadge(l)); }},
+      {u"seikai.png"_s, [&l] { return png(renderSeikai(l)); }},
+      {u"fuseikai.png"_s, [&l] { return png(renderFuseikai(l)); }},
+      {u"GameClear.png"_s, [&l] { return png(renderGameClear(l)); }},
+      {u"icon.png"_s, [&l] { return png(renderIcon(l, 256)); }},
+      {u"click.wav"_s, [] { return wav(synthClick()); }},
+      {u"fanfare4.wav"_s, [] { return wav(synthSeikai()); }},
+      {u"ending1.wav"_s, [] { return wav(synthFuseikai()); }},
+      {u"fanfare5.wav"_s, [] { return wav(synthGameClear()); }},
+  };
+  for (const int pixels : {16, 32, 48, 64, 128}) {
+    outputs.push_back(
+        {u"icon-%1.png"_s.arg(pixels), [&l, pixels] { return png(renderIcon(l, pixels)); }});
+  }
+  return outputs;
+}
+
+// The build lists the same files as its outputs; a name missing on either side would leave a
+// stale file or rebuild for ever, so the two lists must agree.
+void checkAgainstBuildList(const std::vector<Output>& outputs) {
+  const QStringList listed = QString::fromUtf8(KUMINARABE_ASSET_FILES).split(u',');
+  QSet<QString> expected(listed.begin(), listed.end());
+  QSet<QString> made;
+  for (const Output& o : outputs) made.insert(o.file);
+  if (made == expected) return;
+  const QStringList unlisted = QSet(made).subtract(expected).values();
+  const QStringList unmade = QSet(expected).subtract(made).values();
+  fail(
+      u"the build's list of asset files does not match the generator: not listed [%1], not made [%2]"_s
+          .arg(unlisted.join(u", "), unmade.join(u", ")));
+}
+
+QString loadFontFamily(const QString& fontFile) {
+  if (!QFileInfo::exists(fontFile)) fail(u"Japanese font not found: %1"_s.arg(fontFile));
+  const int id = QFontDatabase::addApplicationFont(fontFile);
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  if (id < 0 || families.isEmpty()) fail(u"could not load the font %1"_s.arg(fontFile));
+  return families.first();
+}
+
+void writeFile(const QDir& dir, const Output& output) {
+  QSaveFile file(dir.filePath(output.file));
+  if (!file.open(QIODevice::WriteOnly)) {
+    fail(u"cannot write %1: %2"_s.arg(file.fileName(), file.errorString()));
+  }
+  const QByteArray bytes = output.contents();
+  if (file.write(bytes) != bytes.size() || !file.commit()) {
+    fail(u"cannot write %1: %2"_s.arg(file.fileName(), file.errorString()));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Rendering needs no screen; a run by hand should not need one either.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QStringList args = QGuiApplication::arguments();
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: render_assets <out-dir>\n");
+    return 2;
+  }
+  try {
+    const assets::Lettering lettering(loadFontFamily(QStringLiteral(KUMINARABE_ASSET_FONT)));
+    const std::vector<Output> outputs = allOutputs(lettering);
+    checkAgainstBuildList(outputs);
+    const QDir dir(args.at(1));
+    if (!dir.mkpath(u"."_s)) fail(u"cannot create the folder %1"_s.arg(dir.path()));
+    for (const Output& output : outputs) writeFile(dir, output);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "render_assets: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
