@@ -25,7 +25,7 @@ class FakeHost : public ui::Host {
 
   // --- script ---
   QQueue<bool> confirmAnswers;   // answers to confirm(); empty queue answers No
-  QQueue<int> randomScript;      // values random() returns first (each taken modulo n)
+  QList<int> randomScript;      // values random() returns first (each taken modulo n)
   std::function<void()> onMessage;     // runs inside showMessage()
   std::function<void()> onConfirm;     // runs inside confirm()
   std::function<void()> onPump;        // runs inside processEvents()
@@ -70,7 +70,7 @@ class FakeHost : public ui::Host {
   }
   QDateTime now() override { return clock; }
   int random(int n) override {
-    if (!randomScript.isEmpty()) return randomScript.dequeue() % n;
+    if (!randomScript.isEmpty()) return randomScript.takeFirst() % n;
     return static_cast<int>(rng_.bounded(static_cast<quint32>(n)));
   }
   [[noreturn]] void terminate(int exitCode) override { throw HostTerminated(exitCode); }

@@ -1,0 +1,73 @@
+#include "app/game_fixture.h"
+
+#include <QSet>
+
+bool Game::start() {
+  form = std::make_unique<TForm1>(host);
+  return form->FormCreate();
+}
+
+bool Game::startAndPlay() {
+  if (!start()) return false;
+  tick(3);
+  return true;
+}
+
+bool Game::restart() {
+  form->FormCloseQuery();
+  form->FormDestroy();
+  form.reset();
+  return startAndPlay();
+}
+
+void Game::tick(int n) {
+  for (int i = 0; i < n; ++i) form->Timer1Timer();
+}
+
+void Game::clickCell(int cell) { form->PanelMojiClick(form->Map[cell].No); }
+
+void Game::unscramble(bool drop) {
+  for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->MovePanelNo[k]);
+  if (drop) form->PanelMojiClick(form->OutPanelNo);
+}
+
+void Game::wander(int moves) {
+  for (int i = 0; i < moves; ++i) {
+    const int s = form->SpaceNo;
+    const int cell = s % 4 != 0 ? s - 1 : s + 1;
+    clickCell(cell);
+  }
+}
+
+void Game::clearStage() {
+  unscramble(true);
+  form->BtnShutudaiClick();
+}
+
+bool boardIsLive(const TForm1& f) {
+  QSet<int> tiles;
+  int gaps = 0;
+  for (int c = 0; c < 16; ++c) {
+    const int no = f.Map[c].No;
+    if (no == -1) {
+      ++gaps;
+      if (c != f.SpaceNo) return false;
+    } else if (no < 0 || no > 15 || no == f.OutPanelNo) {
+      return false;
+    } else {
+      tiles.insert(no);
+    }
+  }
+  return gaps == 1 && tiles.size() == 15;
+}
+
+bool tilesDrawnWhereModelSays(const TForm1& f) {
+  for (int c = 0; c < 16; ++c) {
+    const int no = f.Map[c].No;
+    if (no < 0) continue;
+    if (f.PanelMoji[no].x != f.Map[c].X || f.PanelMoji[no].y != f.Map[c].Y) return false;
+  }
+  const ui::Shape& waiting = f.PanelMoji[f.OutPanelNo];
+  if (f.Map[f.SpaceNo].No == -1) return waiting.x == 0 && waiting.y == -85;
+  return true;
+}

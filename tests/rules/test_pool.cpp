@@ -1,0 +1,171 @@
+// The idiom files and the choice of four idioms per question.
+#include <QtTest>
+
+#include "pool/idiom_list.h"
+#include "pool/question_choice.h"
+#include "support/fetch.h"
+#include "text/line_split.h"
+
+namespace {
+
+QStringList header() {
+  QStringList h;
+  for (int i = 0; i < kTuikaHeaderLines; ++i) h << QStringLiteral("説明%1").arg(i);
+  return h;
+}
+
+// A scripted random source; fails the test when it runs dry.
+struct Script {
+  QList<int> values;
+  int operator()(int n) {
+    if (values.isEmpty()) {
+      qWarning("random script ran dry");
+      return 0;
+    }
+    return values.takeFirst() % n;
+  }
+};
+
+}  // namespace
+
+class PoolTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void jukugoLineEnds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("LF") << QStringLiteral("意味\n一石二鳥\nいっせきにちょう\n");
+    QTest::newRow("CRLF") << QStringLiteral("意味\r\n一石二鳥\r\nいっせきにちょう\r\n");
+    QTest::newRow("CR, no final break") << QStringLiteral("意味\r一石二鳥\rいっせきにちょう");
+    QTest::newRow("trailing incomplete group")
+        << QStringLiteral("意味\n一石二鳥\nいっせきにちょう\n次の意味\n温故知新\n");
+  }
+  void jukugoLineEnds() {
+    const IdiomList list = parseJukugo(splitLines(FETCHED(QString, text)));
+    QCOMPARE(list.jukugo, QStringList{QStringLiteral("一石二鳥")});
+    QCOMPARE(list.imi, QStringList{QStringLiteral("意味")});
+    QCOMPARE(list.yomi, QStringList{QStringLiteral("いっせきにちょう")});
+  }
+
+  void jukugoSkipsOtherLengths() {
+    const QStringList lines{"a", "一石二鳥 ", "b", "c", "温故知新", "d", "e", "三字語", "f"};
+    const IdiomList list = parseJukugo(lines);
+    QCOMPARE(list.jukugo, QStringList{QStringLiteral("温故知新")});
+    QCOMPARE(list.imi, QStringList{QStringLiteral("c")});
+  }
+
+  void tuikaLengths_data() {
+    QTest::addColumn<int>("bodyLines");
+    QTest::addColumn<int>("idioms");
+    QTest::newRow("16 lines") << 0 << 0;
+    QTest::newRow("18 lines") << 2 << 0;
+    QTest::newRow("19 lines") << 3 << 1;
+    QTest::newRow("21 lines read as 19") << 5 << 1;
+    QTest::newRow("22 lines") << 6 << 2;
+  }
+  void tuikaLengths() {
+    QStringList lines = header();
+    const QStringList body{"一期一会", "一生に一度", "いちごいちえ",
+                           "以心伝心", "通じ合う",   "いしんでんしん"};
+    lines << body.mid(0, FETCHED(int, bodyLines));
+    const IdiomList list = parseTuikaMondai(lines);
+    QCOMPARE(list.size(), FETCHED(int, idioms));
+    if (list.size() > 0) {
+      QCOMPARE(list.jukugo[0], QStringLiteral("一期一会"));
+      QCOMPARE(list.imi[0], QStringLiteral("一生に一度"));
+      QCOMPARE(list.yomi[0], QStringLiteral("いちごいちえ"));
+    }
+  }
+
+  void tuikaBadGroupKeepsGrouping() {
+    QStringList lines = header();
+    lines << "一期一会 " << "末尾に空白" << "よみ"
+          << "以心伝心" << "通じ合う" << "いしんでんしん";
+    const IdiomList list = parseTuikaMondai(lines);
+    QCOMPARE(list.jukugo, QStringList{QStringLiteral("以心伝心")});
+    QCOMPARE(list.imi, QStringList{QStringLiteral("通じ合う")});
+  }
+
+  void tuikaReadsBuiltinOrderAsIdiomFirst() {
+    QStringList lines = header();
+    lines << "一度きりの出会い" << "一期一会" << "いちごいちえ";
+    QCOMPARE(parseTuikaMondai(lines).size(), 0);
+  }
+
+  void randomPhaseLimit_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("r");
+    QTest::newRow("4") << 4 << 3;
+    QTest::newRow("10") << 10 << 7;
+    QTest::newRow("11") << 11 << 7;
+    QTest::newRow("100") << 100 << 67;
+  }
+  void randomPhaseLimit() {
+    QCOMPARE(::randomPhaseLimit(FETCHED(int, n)), FETCHED(int, r));
+  }
+
+  // N = 10: random picks, then the lowest unused built-in idiom, then a new round.
+  void choiceTenIdioms() {
+    QVector<bool> builtin(10, false), added;
+    int builtinCount = 0, addedCount = 0;
+    UsedFlags flags{builtin, builtinCount, added, addedCount};
+    Script random{{3, 3, 7, 1, 9,  // question 1: 3, (3 again) 7, 1, 9
+                   0, 4, 5}};       // question 2: 0, 4, 5 random; 4th by order
+    QList<int> first, second;
+    startNewRoundIfNeeded(flags);
+    for (int i = 0; i < 4; ++i) first << pickPosition(flags, std::ref(random));
+    QCOMPARE(first, (QList<int>{3, 7, 1, 9}));
+    startNewRoundIfNeeded(flags);
+    QCOMPARE(flags.used(), 4);
+    for (int i = 0; i < 4; ++i) second << pickPosition(flags, std::ref(random));
+    QCOMPARE(second, (QList<int>{0, 4, 5, 2}));
+    QVERIFY(random.values.isEmpty());
+    startNewRoundIfNeeded(flags);
+    QCOMPARE(flags.used(), 0);
+    QVERIFY(std::none_of(builtin.begin(), builtin.end(), [](bool b) { return b; }));
+  }
+
+  void choiceFourIdioms() {
+    QVector<bool> builtin(4, false), added;
+    int builtinCount = 0, addedCount = 0;
+    UsedFlags flags{builtin, builtinCount, added, addedCount};
+    for (int round = 0; round < 2; ++round) {
+      Script random{{2, 0, 3}};
+      startNewRoundIfNeeded(flags);
+      QList<int> picks;
+      for (int i = 0; i < 4; ++i) picks << pickPosition(flags, std::ref(random));
+      QCOMPARE(picks, (QList<int>{2, 0, 3, 1}));
+    }
+  }
+
+  // N = 11 (R = 7) with the built-in pool used up: the order phase moves on to the added pool.
+  void choiceOrderPhaseReachesAddedPool() {
+    QVector<bool> builtin(8, true), added(3, false);
+    int builtinCount = 8, addedCount = 0;
+    UsedFlags flags{builtin, builtinCount, added, addedCount};
+    Script random{{}};
+    QCOMPARE(pickPosition(flags, std::ref(random)), 8);
+    QCOMPARE(pickPosition(flags, std::ref(random)), 9);
+    QCOMPARE(addedCount, 2);
+    QVERIFY(added[0] && added[1] && !added[2]);
+  }
+
+  void choiceNeverRepeatsWithinQuestion() {
+    QVector<bool> builtin(6, false), added(2, false);
+    int builtinCount = 0, addedCount = 0;
+    UsedFlags flags{builtin, builtinCount, added, addedCount};
+    QRandomGenerator rng(7);
+    const auto random = [&rng](int n) { return int(rng.bounded(quint32(n))); };
+    for (int question = 0; question < 50; ++question) {
+      startNewRoundIfNeeded(flags);
+      QSet<int> picks;
+      for (int i = 0; i < 4; ++i) picks.insert(pickPosition(flags, std::ref(random)));
+      QCOMPARE(picks.size(), 4);
+      QCOMPARE(flags.used(), int(std::count(builtin.begin(), builtin.end(), true) +
+                                 std::count(added.begin(), added.end(), true)));
+    }
+  }
+};
+
+QTEST_APPLESS_MAIN(PoolTest)
+#include "test_pool.moc"
