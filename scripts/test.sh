@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole test suite (no display,
+# no sound device and no network needed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug
+cmake --build build/test --parallel "$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
