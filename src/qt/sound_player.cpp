@@ -1,5 +1,6 @@
 #include "qt/sound_player.h"
 
+#include <QAudioDevice>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
