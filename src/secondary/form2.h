@@ -3,19 +3,31 @@
 // own idioms, shown modally in one of three roles.
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "save/records.h"
 #include "ui/controls.h"
 #include "ui/host.h"
 
+// The editor's buttons show a caption in a font of their own, unlike the picture buttons of the
+// main window.
+struct TextButton : ui::Button {
+  ui::Font font;
+};
+
 class TForm2 {
  public:
+  // `folda` is the program's folder and ends in '/'; `dataFolda` is the per-user folder.
   TForm2(ui::Host& host, const QString& folda, const QString& dataFolda);
 
   // --- events ---
   void FormCreate();
-  void FormCloseQuery();
+  // Asked before the window closes. false keeps it open: the player asked to save the edits and
+  // they could not be saved.
+  bool FormCloseQuery();
   void MemoHelpChange();
+  // The widget layer puts MemoHelp.caretLine on the clicked line first.
   void MemoHelpDblClick();
   void BtnTuikaOKClick();
   void BtnTuikaCancelClick();
@@ -25,20 +37,41 @@ class TForm2 {
   void ShowSeiseki(const TSeiseki& seiseki);
   void ShowTuikaMondai();
 
-  // Closing from inside (a button): asks FormCloseQuery, then hides the window.
+  // Closing from inside (a button, or the close box through the widget layer): asks
+  // FormCloseQuery, then hides the window unless it refused.
   void Close();
+
+  // The maker's web page that the help text's second-to-last line opens.
+  QString MakerUrl() const;
+
+  // Every control of the window, for the widget layer and tests.
+  std::vector<ui::Control*> AllControls();
 
   ui::Window Form;
   ui::Memo MemoHelp;
   ui::Grid StringGrid1;
-  ui::Button BtnTuikaOK;
-  ui::Button BtnTuikaCancel;
+  TextButton BtnTuikaOK;
+  TextButton BtnTuikaCancel;
   bool IsLoadingTuikaMondai = false;
   bool Showing = false;  // the modal window is open
 
   bool IsSaved() const { return isSaved_; }
 
  private:
+  void DesignControls();
+  // The role is told by the editor's OK button: visible means the editor.
+  bool IsEditor() const { return BtnTuikaOK.visible; }
+  void SetRoleVisibility(bool memo, bool grid, bool editorButtons);
+  // Replaces the memo's lines; like a change of the text by the player, it fires MemoHelpChange.
+  void SetMemoLines(const QStringList& lines);
+  bool LoadMemo(const QString& path);
+  // Writes the memo to the player's file; on success empties the memo. false when nothing could
+  // be saved: the player has been told why and the text stays.
+  bool SaveTuikaMondai();
+  void ShowModal();
+  QString DataFile(const QString& name) const;
+  QString TuikaMondaiFile() const;
+
   ui::Host& host_;
   QString folda_;
   QString dataFolda_;

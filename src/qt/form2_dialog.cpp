@@ -1,0 +1,170 @@
+#include "qt/form2_dialog.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <functional>
+
+#include "qt/style.h"
+#include "secondary/form2.h"
+
+namespace {
+
+// A memo that reports the line a double-click landed on.
+class MemoEdit : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  std::function<void(int line)> onDoubleClick;
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    const int line = cursorForPosition(event->position().toPoint()).blockNumber();
+    if (onDoubleClick) onDoubleClick(line);
+  }
+};
+
+// One model line per line on screen; a line break typed with Shift+Enter stays inside a block
+// but is a line break all the same.
+QStringList memoLines(const QTextDocument& document) {
+  QStringList lines;
+  if (document.isEmpty()) return lines;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+    lines << b.text().split(QChar(QChar::LineSeparator));
+  return lines;
+}
+
+void place(QWidget* widget, const ui::Control& control) {
+  widget->setGeometry(qRound(control.x), qRound(control.y), qRound(control.width),
+                      qRound(control.height));
+  widget->setVisible(control.visible);
+  widget->setEnabled(control.enabled);
+  widget->setAccessibleName(control.name);
+}
+
+}  // namespace
+
+Form2Dialog::Form2Dialog(TForm2& form, QWidget* parent) : QDialog(parent), form_(form) {
+  // Single fixed border with a system menu and a minimize box, no maximize box.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(qRound(form.Form.clientWidth), qRound(form.Form.clientHeight));
+  buildMemo();
+  buildGrid();
+  ok_ = buildButton(&TForm2::BtnTuikaOKClick);
+  cancel_ = buildButton(&TForm2::BtnTuikaCancelClick);
+  sync();
+  // QDialog centres itself on its parent, or on the screen without one, when it is shown.
+}
+
+void Form2Dialog::buildMemo() {
+  auto* memo = new MemoEdit(this);
+  memo->onDoubleClick = [this](int line) { memoDoubleClicked(line); };
+  memo->setFont(view::toFont(form_.MemoHelp.font));
+  memo_ = memo;
+  connect(memo_, &QPlainTextEdit::textChanged, this, [this] { memoEdited(); });
+}
+
+void Form2Dialog::buildGrid() {
+  grid_ = new QTableWidget(this);
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  grid_->setFocusPolicy(Qt::NoFocus);
+  grid_->setFont(view::toFont(ui::Font{}));
+}
+
+QPushButton* Form2Dialog::buildButton(void (TForm2::*handler)()) {
+  auto* button = new QPushButton(this);
+  button->setAutoDefault(false);
+  connect(button, &QPushButton::clicked, this, [this, handler] { forward(handler); });
+  return button;
+}
+
+void Form2Dialog::sync() {
+  syncing_ = true;
+  setWindowTitle(form_.Form.caption);
+  syncMemo();
+  syncGrid();
+  syncButton(ok_, form_.BtnTuikaOK);
+  syncButton(cancel_, form_.BtnTuikaCancel);
+  syncing_ = false;
+}
+
+void Form2Dialog::syncMemo() {
+  const ui::Memo& m = form_.MemoHelp;
+  place(memo_, m);
+  memo_->setReadOnly(m.readOnly);
+  memo_->setLineWrapMode(m.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  if (m.contentVersion != shownContentVersion_) {
+    memo_->setPlainText(m.text());
+    shownContentVersion_ = m.contentVersion;
+  }
+  if (m.focusRequests != shownFocusRequests_) {
+    shownFocusRequests_ = m.focusRequests;
+    QTextCursor cursor = memo_->textCursor();
+    cursor.setPosition(qBound(0, m.selStart, memo_->document()->characterCount() - 1));
+    memo_->setTextCursor(cursor);
+    if (m.visible) memo_->setFocus();
+  }
+}
+
+void Form2Dialog::syncGrid() {
+  const ui::Grid& g = form_.StringGrid1;
+  place(grid_, g);
+  grid_->setEditTriggers(g.readOnly ? QAbstractItemView::NoEditTriggers
+                                    : QAbstractItemView::DoubleClicked);
+  grid_->setRowCount(g.rowCount);
+  grid_->setColumnCount(static_cast<int>(g.columnWidths.size()));
+  for (int c = 0; c < grid_->columnCount(); ++c)
+    grid_->setColumnWidth(c, qRound(g.columnWidths[c]));
+  for (int r = 0; r < g.rowCount; ++r) {
+    grid_->setRowHeight(r, qRound(g.rowHeight));
+    for (int c = 0; c < grid_->columnCount(); ++c) {
+      QTableWidgetItem* item = grid_->item(r, c);
+      if (!item) {
+        item = new QTableWidgetItem;
+        grid_->setItem(r, c, item);
+      }
+      item->setText(g.cells.value(r).value(c));
+    }
+  }
+}
+
+void Form2Dialog::syncButton(QPushButton* button, const TextButton& model) {
+  place(button, model);
+  button->setText(model.caption);
+  button->setFont(view::toFont(model.font));
+}
+
+void Form2Dialog::memoEdited() {
+  if (syncing_) return;  // the model's own change has been told to it already
+  form_.MemoHelp.lines = memoLines(*memo_->document());
+  forward(&TForm2::MemoHelpChange);
+}
+
+void Form2Dialog::memoDoubleClicked(int line) {
+  form_.MemoHelp.caretLine = line;
+  forward(&TForm2::MemoHelpDblClick);
+}
+
+void Form2Dialog::forward(void (TForm2::*handler)()) {
+  (form_.*handler)();
+  afterHandler();
+}
+
+void Form2Dialog::reject() {
+  form_.Close();
+  afterHandler();
+}
+
+void Form2Dialog::afterHandler() {
+  sync();
+  if (!form_.Showing && isVisible()) QDialog::done(QDialog::Accepted);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The secondary window on screen: draws the TForm2 model and forwards the player's edits,
+// double-clicks, button presses and closing to its handlers. It holds no state of the game;
+// after every forwarded event it brings the widgets in line with the model and closes itself
+// once the model no longer shows the window.
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class TForm2;
+struct TextButton;
+
+class Form2Dialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  Form2Dialog(TForm2& form, QWidget* parent = nullptr);
+
+  // The close box (through QDialog's close event) and Escape end here: the model decides whether
+  // the window may close.
+  void reject() override;
+
+  // Brings the widgets in line with the model.
+  void sync();
+
+ private:
+  void buildMemo();
+  void buildGrid();
+  QPushButton* buildButton(void (TForm2::*handler)());
+  void syncMemo();
+  void syncGrid();
+  void syncButton(QPushButton* button, const TextButton& model);
+  void memoEdited();
+  void memoDoubleClicked(int line);
+  // Runs a handler of the model, syncs, and closes when the model has closed the window.
+  void forward(void (TForm2::*handler)());
+  void afterHandler();
+
+  TForm2& form_;
+  QPlainTextEdit* memo_ = nullptr;
+  QTableWidget* grid_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  int shownContentVersion_ = -1;
+  int shownFocusRequests_ = -1;
+  bool syncing_ = false;
+};

@@ -1,0 +1,58 @@
+// The editor of the player's own idioms: tracking edits, saving, discarding, and the question
+// asked when the window is closed with unsaved edits.
+#include <QDir>
+
+#include "secondary/form2.h"
+#include "secondary/form2_texts.h"
+#include "text/text_file.h"
+
+namespace {
+
+QString codePointName(const QString& character) {
+  const char32_t code = character.isEmpty() ? 0 : character.toUcs4().value(0);
+  return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+}  // namespace
+
+void TForm2::MemoHelpChange() {
+  if (IsEditor() && !IsLoadingTuikaMondai) isSaved_ = false;
+}
+
+void TForm2::BtnTuikaOKClick() {
+  // A failed save keeps the window open with the player's text, so nothing typed is lost.
+  if (SaveTuikaMondai()) Close();
+}
+
+void TForm2::BtnTuikaCancelClick() {
+  SetMemoLines({});
+  isSaved_ = true;
+  Close();
+}
+
+bool TForm2::FormCloseQuery() {
+  if (!IsEditor() || isSaved_) return true;
+  if (host_.confirm(form2_texts::kAskSave)) return SaveTuikaMondai();
+  isSaved_ = true;  // the text stays in the memo until the editor is opened again
+  return true;
+}
+
+bool TForm2::SaveTuikaMondai() {
+  // The game makes the folder at start; the player may have removed it since.
+  QDir().mkpath(dataFolda_);
+  const AnsiWriteResult result = writeAnsiLines(TuikaMondaiFile(), MemoHelp.lines);
+  switch (result.error) {
+    case AnsiWriteError::Unencodable:
+      host_.showMessage(
+          form2_texts::kUnencodable.arg(result.badChar, codePointName(result.badChar)));
+      return false;
+    case AnsiWriteError::Io:
+      host_.showMessage(form2_texts::kSaveFailed);
+      return false;
+    case AnsiWriteError::None:
+      break;
+  }
+  SetMemoLines({});
+  isSaved_ = true;
+  return true;
+}

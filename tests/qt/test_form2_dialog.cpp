@@ -1,0 +1,139 @@
+// The secondary window on screen: it opens with the designed size and the role's widgets, and
+// closes through the model.
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "qt/form2_dialog.h"
+#include "secondary/form2.h"
+#include "support/fixtures.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct DialogScene {
+  GameFolders folders;
+  FakeHost host;
+  std::unique_ptr<TForm2> form;
+  DialogScene() {
+    folders.attach(host);
+    QDir().mkpath(folders.dataFolda);
+    form = std::make_unique<TForm2>(host, folders.program + u'/', folders.dataFolda);
+  }
+  // Shows the window for real whenever the model asks for it; `whileOpen` runs once it is up.
+  void showForReal(std::function<void(Form2Dialog&)> whileOpen) {
+    host.onModal = [whileOpen](TForm2& f) {
+      Form2Dialog dialog(f);
+      QTimer::singleShot(0, &dialog, [&dialog, whileOpen] {
+        whileOpen(dialog);
+        if (dialog.isVisible()) dialog.done(QDialog::Rejected);  // a failed check left it open
+      });
+      dialog.exec();
+    };
+  }
+};
+
+QPushButton* button(Form2Dialog& d, const QString& text) {
+  for (QPushButton* b : d.findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+class TestForm2Dialog : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void helpOpensAndClosesWithTheCloseBox() {
+    DialogScene s;
+    s.folders.writeData(u"help.txt"_s, "line 1\r\nline 2\r\nlink\r\nend\r\n");
+    bool checked = false;
+    s.showForReal([&](Form2Dialog& d) {
+      QVERIFY(d.isVisible());
+      QCOMPARE(d.size(), QSize(504, 480));
+      QCOMPARE(d.windowTitle(), u"操作方法-くみならべ"_s);
+      auto* memo = d.findChild<QPlainTextEdit*>();
+      QVERIFY(memo && memo->isVisible() && memo->isReadOnly());
+      QCOMPARE(memo->geometry(), QRect(0, 0, 504, 377));
+      QCOMPARE(memo->toPlainText(), u"line 1\nline 2\nlink\nend"_s);
+      QVERIFY(!d.findChild<QTableWidget*>()->isVisible());
+      QVERIFY(!button(d, u"OK"_s)->isVisible());
+      checked = true;
+      d.close();
+    });
+    s.form->ShowHelp();
+    QVERIFY(checked);
+    QVERIFY(!s.form->Showing);
+    QVERIFY(s.host.questions.isEmpty());
+  }
+
+  void resultsShowTheGrid() {
+    DialogScene s;
+    QString record;
+    s.showForReal([&](Form2Dialog& d) {
+      auto* grid = d.findChild<QTableWidget*>();
+      QVERIFY(grid && grid->isVisible());
+      QCOMPARE(grid->rowCount(), 5);
+      QCOMPARE(grid->columnWidth(1), 192);
+      record = grid->item(4, 3)->text();
+      d.close();
+    });
+    TSeiseki seiseki;
+    seiseki.HighScore = {200, 350, 550, 800};
+    s.form->ShowSeiseki(seiseki);
+    QCOMPARE(record, u"800手"_s);
+  }
+
+  // Typing is an edit the model hears of; the close box then asks, and OK saves and closes.
+  void editorForwardsTypingAndButtons() {
+    DialogScene s;
+    s.folders.writeData(u"tuikamondai.txt"_s, "header\r\n");
+    s.host.confirmAnswers << false;
+    s.showForReal([&](Form2Dialog& d) {
+      auto* memo = d.findChild<QPlainTextEdit*>();
+      QVERIFY(!memo->isReadOnly());
+      QCOMPARE(memo->textCursor().position(), 6);  // the caret at the end
+      QTest::keyClick(memo, Qt::Key_Return);
+      QTest::keyClicks(memo, u"abc"_s);
+      QCOMPARE(s.form->MemoHelp.lines, (QStringList{u"header"_s, u"abc"_s}));
+      QVERIFY(!s.form->IsSaved());
+      d.close();  // answered No: closes, the text stays in the model
+      QVERIFY(!d.isVisible());
+    });
+    s.form->ShowTuikaMondai();
+    QCOMPARE(s.host.questions.size(), 1);
+
+    s.showForReal([&](Form2Dialog& d) {
+      QTest::mouseClick(button(d, u"OK"_s), Qt::LeftButton);
+      QVERIFY(!d.isVisible());
+    });
+    s.form->ShowTuikaMondai();
+    QCOMPARE(QFile::exists(s.folders.userFile(u"NewTuikamondai.txt"_s)), true);
+    QVERIFY(!s.form->Showing);
+  }
+
+  void doubleClickOnTheLinkLineOpensThePage() {
+    DialogScene s;
+    s.folders.writeData(u"help.txt"_s, "one\r\ntwo\r\nlink\r\nend\r\n");
+    s.showForReal([&](Form2Dialog& d) {
+      auto* memo = d.findChild<QPlainTextEdit*>();
+      const QTextBlock link = memo->document()->findBlockByNumber(2);
+      QTextCursor c(link);
+      const QPoint at = memo->cursorRect(c).center() + QPoint(4, 0);
+      QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, at);
+      QCOMPARE(s.host.openedUrls.size(), 1);
+      d.close();
+    });
+    s.form->ShowHelp();
+  }
+};
+
+QTEST_MAIN(TestForm2Dialog)
+#include "test_form2_dialog.moc"
