@@ -48,7 +48,8 @@ void TForm1::Hantei() {
     PlayEffect(QStringLiteral("ending1.wav"));
     ShowResultImage(QStringLiteral("fuseikai.png"));
   }
-  if (!GameClear) ImgTitleShowCount = 1;
+  // The game-clear picture stays: a countdown left from the stage before must not hide it.
+  ImgTitleShowCount = GameClear ? 0 : 1;
   if (!Renshu) {
     FileSaving = true;
     SetDataRec();

@@ -32,11 +32,9 @@ void Game::unscramble(bool drop) {
 }
 
 void Game::wander(int moves) {
-  for (int i = 0; i < moves; ++i) {
-    const int s = form->SpaceNo;
-    const int cell = s % 4 != 0 ? s - 1 : s + 1;
-    clickCell(cell);
-  }
+  const int home = form->SpaceNo;
+  const int neighbour = home % 4 != 0 ? home - 1 : home + 1;
+  for (int i = 0; i < moves; ++i) clickCell(i % 2 == 0 ? neighbour : home);
 }
 
 void Game::clearStage() {

@@ -25,7 +25,7 @@ struct Game {
   void clickCell(int cell);
   // Slides tiles back along the scramble history; optionally drops the waiting tile.
   void unscramble(bool drop = true);
-  // Makes exactly `moves` slides (back and forth beside the gap).
+  // Makes exactly `moves` slides back and forth beside the gap; an even count ends where it began.
   void wander(int moves);
   // Solves and drops, then presses the set-question button: a cleared stage.
   void clearStage();
