@@ -24,7 +24,7 @@ class FakeHost : public ui::Host {
   explicit FakeHost(quint32 seed = 1) : rng_(seed) {}
 
   // --- script ---
-  QQueue<bool> confirmAnswers;   // answers to confirm(); empty queue answers No
+  QList<bool> confirmAnswers;   // answers to confirm(); empty queue answers No
   QList<int> randomScript;      // values random() returns first (each taken modulo n)
   std::function<void()> onMessage;     // runs inside showMessage()
   std::function<void()> onConfirm;     // runs inside confirm()
@@ -52,7 +52,7 @@ class FakeHost : public ui::Host {
   bool confirm(const QString& text) override {
     questions << text;
     if (onConfirm) onConfirm();
-    return confirmAnswers.isEmpty() ? false : confirmAnswers.dequeue();
+    return confirmAnswers.isEmpty() ? false : confirmAnswers.takeFirst();
   }
   void showModal(TForm2& form) override {
     ++modals;

@@ -1,0 +1,227 @@
+// Closing saves the real-mode game; the next start offers it and restores it.
+#include <QtTest>
+
+#include "app/game_fixture.h"
+#include "save/records.h"
+#include "support/fetch.h"
+
+namespace {
+
+const QString kAsk = QStringLiteral("前回の続きからゲームを始めますか？");
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ResumeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void noFiles() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    QVERIFY(g.host.questions.isEmpty());
+    QCOMPARE(g.form->Seiseki.HighScore, (std::array<qint32, 4>{200, 350, 550, 800}));
+    QCOMPARE(g.form->Seiseki.Tesu, (std::array<qint32, 4>{}));
+    QVERIFY(g.form->BtnHint.enabled);
+  }
+
+  void closingSavesOnlyInRealModeAfterTheTitle() {
+    Game g;
+    QVERIFY(g.start());
+    g.tick(2);
+    g.form->FormCloseQuery();  // still the title phase: nothing may be overwritten
+    QVERIFY(!QFile::exists(g.folders.userFile("record1.dat")));
+    QVERIFY(!g.form->Timer1.enabled);
+
+    Game p;
+    QVERIFY(p.startAndPlay());
+    p.form->RadioButtonHonban.checked = false;
+    p.form->RadioButtonRenshu.checked = true;
+    p.form->RadioButtonHonbanChange();
+    QFile::remove(p.folders.userFile("record1.dat"));
+    p.form->FormCloseQuery();
+    QVERIFY(!QFile::exists(p.folders.userFile("record1.dat")));
+
+    Game r;
+    QVERIFY(r.startAndPlay());
+    r.form->FormCloseQuery();
+    QCOMPARE(readFile(r.folders.userFile("record1.dat")).size(), 196);
+  }
+
+  void resumeAQuestionInProgress_data() {
+    QTest::addColumn<bool>("withHint");
+    QTest::newRow("plain") << false;
+    QTest::newRow("hints shown") << true;
+  }
+  void resumeAQuestionInProgress() {
+    QFETCH(bool, withHint);
+    Game g;
+    QVERIFY(g.startAndPlay());
+    TForm1& f = *g.form;
+    g.clearStage();
+    g.clearStage();
+    if (withHint) f.BtnHintClick();
+    g.wander(2);
+    const auto map = f.Map;
+    const auto mondai = f.Mondai;
+    const auto history = f.MovePanelNo;
+    const int total = f.TotalCount, moves = f.PanelMoveCount, level = f.Level;
+    g.host.confirmAnswers = {true};
+    QVERIFY(g.restart());
+    TForm1& r = *g.form;
+    QCOMPARE(g.host.questions, QStringList{kAsk});
+    for (int c = 0; c < 16; ++c) QCOMPARE(r.Map[c].No, map[c].No);
+    QCOMPARE(r.Mondai, mondai);
+    QCOMPARE(r.Stage, 3);
+    QCOMPARE(r.LblStage.text, QStringLiteral("第3問"));
+    QCOMPARE(r.Level, level);
+    QCOMPARE(r.TotalCount, total);
+    QCOMPARE(r.PanelMoveCount, moves);
+    QCOMPARE(r.LblTotalCount.text, QStringLiteral("%1手").arg(total));
+    QVERIFY(r.Kaitothu);
+    QVERIFY(boardIsLive(r));
+    QVERIFY(tilesDrawnWhereModelSays(r));
+    for (int k = 0; k < level; ++k) QCOMPARE(r.MovePanelNo[k], history[k]);
+    QCOMPARE(r.LblHelp.text, QStringLiteral("[4個の四字熟語を横書きに揃えます。]"));
+    QCOMPARE(r.BtnHint.enabled, !withHint);
+    QVERIFY(!r.BtnRepeat.enabled);
+    QCOMPARE(r.PanelHint[0].visible, withHint);
+    QCOMPARE(r.IsShowHint, withHint);
+    if (withHint)
+      for (int t = 0; t < 16; ++t) QCOMPARE(r.TextMoji[t].fontColor, r.PanelHintColor[t / 4]);
+    // Only the restored question's idioms count as used.
+    QCOMPARE(r.ShutudaiCount + r.TuikaShutudaiCount, 4);
+    g.unscramble(true);
+    QVERIFY(r.StageClear);
+    r.BtnShutudaiClick();
+    QCOMPARE(r.Stage, 4);
+  }
+
+  void declinedOfferKeepsTheFirstQuestion() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    TForm1& f = *g.form;
+    f.HighScore[1] = 180;  // a record set earlier
+    g.clearStage();
+    g.host.confirmAnswers = {false};
+    QVERIFY(g.restart());
+    TForm1& r = *g.form;
+    QCOMPARE(g.host.questions.size(), 1);
+    QCOMPARE(r.Stage, 1);
+    QCOMPARE(r.LblHighScore.text, QStringLiteral("180手"));
+    QVERIFY(r.BtnHint.enabled);
+    QCOMPARE(r.ShutudaiCount + r.TuikaShutudaiCount, 4);  // the first question's idioms
+  }
+
+  void finishedGameIsNotOffered() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    TForm1& f = *g.form;
+    while (f.Stage < 10) g.clearStage();
+    f.CheckBoxSound.checked = false;
+    g.unscramble(true);
+    QVERIFY(f.GameClear);
+    QVERIFY(g.restart());
+    QVERIFY(g.host.questions.isEmpty());
+    QVERIFY(!g.form->CheckBoxSound.checked);
+    QVERIFY(g.form->Seiseki.Tesu[0] > 0);
+  }
+
+  void givenUpAndJudgedQuestions_data() {
+    QTest::addColumn<bool>("giveUp");
+    QTest::newRow("given up") << true;
+    QTest::newRow("judged") << false;
+  }
+  void givenUpAndJudgedQuestions() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    TForm1& f = *g.form;
+    const bool giveUp = FETCHED(bool, giveUp);
+    if (giveUp) {
+      f.BtnKaitoClick();
+      f.BtnKaitoClick();  // stop: the save came from giving up
+    } else {
+      g.wander(1);
+      f.PanelMojiClick(f.OutPanelNo);
+    }
+    g.host.confirmAnswers = {true};
+    QVERIFY(g.restart());
+    TForm1& r = *g.form;
+    QCOMPARE(r.LblHelp.text, QStringLiteral("[出題]ボタンをクリックすれば始まります。"));
+    QVERIFY(!r.BtnHint.enabled);
+    QVERIFY(!r.BtnRepeat.enabled);
+    QVERIFY(!r.Kaitothu);
+    const int moves = r.PanelMoveCount;
+    g.clickCell(r.SpaceNo % 4 ? r.SpaceNo - 1 : r.SpaceNo + 1);
+    QCOMPARE(r.PanelMoveCount, moves);  // the board takes no clicks
+    r.BtnShutudaiClick();
+    QCOMPARE(r.Stage, 1);
+    QVERIFY(boardIsLive(r));
+  }
+
+  void damagedFilesAreNotOffered_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("offset");  // -1: cut the file to `value` bytes
+    QTest::addColumn<int>("value");
+    QTest::newRow("record1 short") << "record1.dat" << -1 << 100;
+    QTest::newRow("grade 7") << "record1.dat" << 12 << 7;
+    QTest::newRow("stage 11") << "record1.dat" << 0 << 11;
+    QTest::newRow("level 500") << "record1.dat" << 4 << 500;
+    QTest::newRow("tile 40 on a cell") << "record1.dat" << 16 << 40;
+    QTest::newRow("waiting tile 16") << "record1.dat" << 80 << 16;
+    QTest::newRow("record.txt short") << "record.txt" << -1 << 10;
+  }
+  void damagedFilesAreNotOffered() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    g.clearStage();
+    g.form->FormCloseQuery();
+    QFETCH(QString, file);
+    QFETCH(int, offset);
+    QFETCH(int, value);
+    QByteArray bytes = readFile(g.folders.userFile(file));
+    if (offset < 0) {
+      bytes.truncate(value);
+    } else {
+      const qint32 v = qToLittleEndian(qint32(value));
+      bytes.replace(offset, 4, reinterpret_cast<const char*>(&v), 4);
+    }
+    g.folders.writeUser(file, bytes);
+    g.form.reset();
+    g.host.confirmAnswers = {true};
+    QVERIFY(g.startAndPlay());
+    QVERIFY(g.host.questions.isEmpty());
+    TForm1& r = *g.form;
+    QCOMPARE(r.Stage, 1);
+    QVERIFY(boardIsLive(r));
+    QVERIFY(r.BtnShutudai.enabled);
+    QVERIFY(r.BtnHint.enabled);
+  }
+
+  void backFromPracticeAfterResume() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    g.clearStage();
+    g.host.confirmAnswers = {true};
+    QVERIFY(g.restart());
+    TForm1& r = *g.form;
+    const auto map = r.Map;
+    r.RadioButtonHonban.checked = false;
+    r.RadioButtonRenshu.checked = true;
+    r.RadioButtonHonbanChange();
+    r.EditRenshuLevel.text = "3";
+    r.EditRenshuLevelKeyDown(13);
+    r.RadioButtonHonban.checked = true;
+    r.RadioButtonRenshu.checked = false;
+    r.RadioButtonHonbanChange();
+    for (int c = 0; c < 16; ++c) QCOMPARE(r.Map[c].No, map[c].No);
+    QCOMPARE(r.Stage, 2);
+  }
+};
+
+QTEST_GUILESS_MAIN(ResumeTest)
+#include "test_resume.moc"
