@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "save/records.h"
+
+// The four files of the per-user folder, written and read as one unit.
+
+// The texts of the saved question's idioms (the game's OldMondai, OldHintBun, OldYomigana).
+struct SavedIdioms {
+  std::array<QString, 4> Mondai, HintBun, Yomigana;
+};
+
+struct SaveInput {
+  const TDataRec1& rec1;
+  const TDataRec3& rec3;
+  bool soundOn;
+  const SavedIdioms& idioms;
+  const TSeiseki& seiseki;
+};
+
+// Writes "record1.dat", "record3.ini", "record.txt" and "seiseki.dat" into `folder`, in that
+// order, each atomically. The key file is loaded and updated: keys 0..Level-1 of MovePanelNo and
+// OldSpaceNo (per k, MovePanelNo first), then Sound/Use; keys left by a longer question stay.
+// record.txt holds idiom, meaning and reading of each idiom in the ANSI code page; a character the
+// code page cannot hold is written as '?', so the idiom texts never block a save. Returns false as
+// soon as one file fails; the files already written stay.
+bool saveGame(const QString& folder, const SaveInput& in);
+
+struct LoadedGame {
+  bool hasGame = false;  // record1.dat and record3.ini both exist
+  TDataRec1 rec1;
+  int rec1Bytes = 0;
+  TDataRec3 rec3;          // keys 0..Level-1 (Level taken as 0..101), default 0
+  bool soundOn = true;     // Sound/Use, default on
+  bool hasIdioms = false;  // record.txt read with at least 12 lines
+  SavedIdioms idioms;
+  bool hasSeiseki = false;
+  TSeiseki seiseki;
+  int seisekiBytes = 0;
+};
+
+// Reads what the files of `folder` hold, trusting nothing (see record_check.h). The *Start values
+// are what the records held before reading: a short file leaves the rest of them as they were.
+// record3.ini and record.txt are read only when there is a game (hasGame).
+LoadedGame loadGame(const QString& folder, const TDataRec1& rec1Start, const TDataRec3& rec3Start,
+                    const TSeiseki& seisekiStart);
