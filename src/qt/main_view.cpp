@@ -24,10 +24,19 @@ class KyuComboBox : public QComboBox {
   std::function<void()> onClosed;
 
  protected:
+  void showPopup() override {
+    open_ = true;
+    QComboBox::showPopup();
+  }
   void hidePopup() override {
     QComboBox::hidePopup();
+    if (!open_) return;  // hidden with the window, not closed by the player
+    open_ = false;
     if (onClosed) onClosed();
   }
+
+ private:
+  bool open_ = false;
 };
 
 bool effectivelyVisible(const ui::Control& c) {
@@ -55,13 +64,20 @@ MainView::MainView(TForm1& form, const QString& dataFolder)
   setWindowTitle(form.Form.caption);
   setFixedSize(qRound(form.Form.clientWidth), qRound(form.Form.clientHeight));
   setFocusPolicy(Qt::StrongFocus);
-  timer_.setTimerType(Qt::CoarseTimer);
+  timer_.setParent(this);  // a member: removed from the children before the widget dies
+  timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { forward([this] { form_.Timer1Timer(); }); });
 }
 
-MainView::~MainView() = default;
+MainView::~MainView() {
+  // Tearing the widgets down must not reach the model any more.
+  closed_ = true;
+  qApp->removeEventFilter(this);
+  timer_.stop();
+}
 
 void MainView::forward(const std::function<void()>& handler) {
+  if (closed_) return;
   handler();
   sync();
 }
@@ -260,6 +276,7 @@ void MainView::paintEvent(QPaintEvent*) {
 
 void MainView::closeEvent(QCloseEvent* e) {
   forward([this] { form_.FormCloseQuery(); });
+  closed_ = true;
   e->accept();
 }
 

@@ -72,6 +72,7 @@ class MainView : public QWidget {
   int editFocusRequests_ = 0;
   std::vector<int> stacking_;
   bool syncing_ = false;
+  bool closed_ = false;  // the close request has run: no more events reach the model
 };
 
 }  // namespace view

@@ -1,0 +1,94 @@
+// The real widgets: the window builds with its designed geometry, a click reaches its handler,
+// keys slide tiles, and the timer follows the model.
+#include <QtTest>
+
+#include "app/form1.h"
+#include "qt/main_view.h"
+#include "support/fixtures.h"
+
+class MainViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    folders_ = std::make_unique<GameFolders>();
+    host_ = std::make_unique<FakeHost>(3);
+    folders_->attach(*host_);
+    form_ = std::make_unique<TForm1>(*host_);
+    QVERIFY(form_->FormCreate());
+    view_ = std::make_unique<view::MainView>(*form_, QStringLiteral(KUMINARABE_DATA_DIR));
+    view_->sync();
+    view_->show();
+    for (int i = 0; i < 3; ++i) view_->forward([this] { form_->Timer1Timer(); });
+  }
+  void cleanup() {
+    view_.reset();
+    form_.reset();
+  }
+
+  void designedWindow() {
+    QCOMPARE(view_->size(), QSize(605, 600));
+    QCOMPARE(view_->minimumSize(), view_->maximumSize());
+    QCOMPARE(view_->windowTitle(), QStringLiteral("くみならべ"));
+    QWidget* tile6 = view_->widgetFor(form_->PanelMoji[6]);
+    QVERIFY(tile6);
+    const int cell = [&] {
+      for (int c = 0; c < 16; ++c)
+        if (form_->Map[c].No == 6) return c;
+      return -1;
+    }();
+    if (cell >= 0)
+      QCOMPARE(tile6->geometry(), QRect(60 + 80 * (cell % 4), 120 + 80 * (cell / 4), 80, 80));
+    QWidget* waiting = view_->widgetFor(form_->PanelMoji[form_->OutPanelNo]);
+    QCOMPARE(waiting->geometry().topLeft(), QPoint(60, 120 - 85));
+    QVERIFY(view_->widgetFor(form_->BtnShutudai)->isEnabled());
+    QVERIFY(!view_->widgetFor(form_->BtnRepeat)->isEnabled());
+    QVERIFY(!view_->widgetFor(form_->ImgLogo)->isVisible());
+  }
+
+  void clickSlidesATile() {
+    const int s = form_->SpaceNo;
+    const int neighbourCell = s % 4 != 0 ? s - 1 : s + 1;
+    const int tile = form_->Map[neighbourCell].No;
+    QWidget* w = view_->widgetFor(form_->PanelMoji[tile]);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(form_->SpaceNo, neighbourCell);
+    QCOMPARE(form_->LblMoveCount.text, QStringLiteral("1"));
+    QCOMPARE(w->geometry().topLeft(), QPoint(60 + 80 * (s % 4), 120 + 80 * (s / 4)));
+    QVERIFY(view_->widgetFor(form_->BtnRepeat)->isEnabled());
+  }
+
+  void arrowKeysAndEnter() {
+    view_->activateWindow();
+    const int s = form_->SpaceNo;
+    // Right arrow moves the tile left of the gap to the right.
+    const int key = s % 4 != 0 ? Qt::Key_Right : Qt::Key_Left;
+    const int expectedCell = s % 4 != 0 ? s - 1 : s + 1;
+    QTest::keyClick(view_.get(), Qt::Key(key));
+    QCOMPARE(form_->SpaceNo, expectedCell);
+    QTest::keyClick(view_.get(), Qt::Key_Return);
+    QVERIFY(!form_->Kaitothu);  // judged
+    QVERIFY(form_->LblHantei[0]->visible);
+  }
+
+  void timerFollowsTheModel() {
+    form_->Timer1.interval = 700;
+    view_->sync();
+    auto* timer = view_->findChild<QTimer*>();
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 700);
+    form_->FormCloseQuery();
+    view_->sync();
+    QVERIFY(!timer->isActive());
+  }
+
+ private:
+  std::unique_ptr<GameFolders> folders_;
+  std::unique_ptr<FakeHost> host_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<view::MainView> view_;
+};
+
+QTEST_MAIN(MainViewTest)
+#include "test_main_view.moc"
