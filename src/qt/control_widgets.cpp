@@ -1,5 +1,7 @@
 #include "qt/control_widgets.h"
 
+#include "qt/accessibility.h"
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +19,7 @@ void LabelWidget::apply() {
   if (text_ == model_.text && color_ == model_.fontColor) return;
   text_ = model_.text;
   color_ = model_.fontColor;
-  setAccessibleDescription(displayText(text_));
+  setAccessibleDescription(spokenText(displayText(text_)));
   update();
 }
 
@@ -39,6 +41,7 @@ PictureWidget::PictureWidget(const ui::Picture& model, ImageCache& images, QWidg
 void PictureWidget::apply() {
   if (image_ == model_.image) return;
   image_ = model_.image;
+  setAccessibleName(pictureAccessibleName(image_));
   update();
 }
 
@@ -97,8 +100,11 @@ void TileWidget::apply() {
   if (character_ == text_.text && color_ == text_.fontColor) return;
   character_ = text_.text;
   color_ = text_.fontColor;
-  setAccessibleName(character_);
   update();
+}
+
+void TileWidget::setSpokenName(const QString& name) {
+  if (accessibleName() != name) setAccessibleName(name);
 }
 
 void TileWidget::paintEvent(QPaintEvent*) {

@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "qt/accessibility.h"
 #include "qt/control_widgets.h"
 
 namespace view {
@@ -112,12 +113,16 @@ void MainView::build() {
   for (int t = 0; t < 16; ++t) {
     auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], this);
     w->onClick = [this, t] { forward([this, t] { form_.PanelMojiClick(t); }); };
-    addEntry(form_.PanelMoji[t], w, [w] { w->apply(); });
+    addEntry(form_.PanelMoji[t], w, [this, w, t] {
+      w->apply();
+      w->setSpokenName(tileAccessibleName(form_, t));
+    });
   }
   auto* badge = new ShapeWidget(form_.RectNewRecord, &form_.ImgNewRecord, images_, this);
   addEntry(form_.RectNewRecord, badge, [badge] { badge->apply(); });
   buildInputs();
   buildModeControls();
+  setFocusOrder();
   // Game keys reach the board whichever control has the focus, except the count box.
   qApp->installEventFilter(this);
 }
@@ -201,6 +206,15 @@ void MainView::buildModeControls() {
     forward([this] { form_.ComboBoxKyuClosePopup(); });
   };
   addEntry(form_.ComboBoxKyu, combo);
+}
+
+void MainView::setFocusOrder() {
+  // Mode and grade first, then the buttons bar by bar, left to right.
+  const std::vector<QWidget*> order{
+      honban_, renshu_, combo_, edit_, widgetFor(form_.BtnHint), widgetFor(form_.BtnRepeat),
+      widgetFor(form_.BtnKaito), widgetFor(form_.BtnShutudai), widgetFor(form_.BtnSeiseki),
+      widgetFor(form_.BtnTuikaMondai), widgetFor(form_.BtnHelp), sound_};
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 QWidget* MainView::widgetFor(const ui::Control& control) const {

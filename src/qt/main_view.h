@@ -52,6 +52,7 @@ class MainView : public QWidget {
   void buildButtons();
   void buildInputs();
   void buildModeControls();
+  void setFocusOrder();
   void addEntry(ui::Control& model, QWidget* widget, std::function<void()> apply = {});
   void syncEntry(const Entry& e);
   void syncInputs();

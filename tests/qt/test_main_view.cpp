@@ -71,6 +71,23 @@ class MainViewTest : public QObject {
     QVERIFY(form_->LblHantei[0]->visible);
   }
 
+  void screenReaderNames() {
+    const int tile = form_->Map[0].No >= 0 ? form_->Map[0].No : form_->Map[1].No;
+    const int cell = form_->Map[0].No >= 0 ? 0 : 1;
+    const QString name = view_->widgetFor(form_->PanelMoji[tile])->accessibleName();
+    QVERIFY2(name.contains(form_->TextMoji[tile].text), qPrintable(name));
+    QVERIFY2(name.contains(QStringLiteral("1行%1列").arg(cell + 1)), qPrintable(name));
+    QVERIFY(view_->widgetFor(form_->PanelMoji[form_->OutPanelNo])
+                ->accessibleName()
+                .startsWith(QStringLiteral("待っている駒")));
+    QCOMPARE(view_->widgetFor(form_->BtnHint)->accessibleName(), QStringLiteral("ヒント"));
+    QVERIFY(view_->widgetFor(form_->BtnHint)->toolTip().contains(QStringLiteral("(H)")));
+    form_->PanelMojiClick(form_->OutPanelNo);
+    view_->sync();
+    const QString mark = view_->widgetFor(*form_->LblHantei[0])->accessibleDescription();
+    QVERIFY2(mark.contains(QStringLiteral("正解")), qPrintable(mark));
+  }
+
   void timerFollowsTheModel() {
     form_->Timer1.interval = 700;
     view_->sync();
