@@ -85,13 +85,15 @@ void TForm1::RebuildUsedFlags() {
   }
   for (int k = 0; k < 4; ++k) {
     const int n = ShutudaiNo[k];
+    // A flag is counted once even if a damaged record names the same idiom twice: the
+    // counts must stay in step with the flags or the choice of idioms could run off the end.
     if (n < Jukugos) {
+      if (!ShutudaiSumi[n]) ++ShutudaiCount;
       ShutudaiSumi[n] = true;
-      ++ShutudaiCount;
       continue;
     }
     for (int i = 0; i < TuikaJukugos; ++i) {
-      if (TuikaJukugoSL[i] != OldMondai[k]) continue;
+      if (TuikaJukugoSL[i] != OldMondai[k] || TuikaShutudaiSumi[i]) continue;
       TuikaShutudaiSumi[i] = true;
       ++TuikaShutudaiCount;
     }

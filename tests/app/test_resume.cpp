@@ -202,6 +202,27 @@ class ResumeTest : public QObject {
     QVERIFY(r.BtnHint.enabled);
   }
 
+  void repeatedIdiomInARecordKeepsCountsInStep() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    g.form->FormCloseQuery();
+    QByteArray bytes = readFile(g.folders.userFile("record1.dat"));
+    const qint32 first = qFromLittleEndian<qint32>(bytes.constData() + 180);
+    for (int i = 1; i < 4; ++i) bytes.replace(180 + 4 * i, 4, bytes.mid(180, 4));
+    g.folders.writeUser("record1.dat", bytes);
+    g.form.reset();
+    g.host.confirmAnswers = {true};
+    QVERIFY(g.startAndPlay());
+    TForm1& r = *g.form;
+    QCOMPARE(r.ShutudaiCount, int(std::count(r.ShutudaiSumi.begin(), r.ShutudaiSumi.end(), true)));
+    QVERIFY(r.ShutudaiSumi[first]);
+    for (int q = 0; q < 200; ++q) {  // every question still finds four unused idioms
+      r.StageClear = false;
+      r.BtnShutudaiClick();
+      QVERIFY(boardIsLive(r));
+    }
+  }
+
   void backFromPracticeAfterResume() {
     Game g;
     QVERIFY(g.startAndPlay());
