@@ -9,9 +9,13 @@ constexpr ui::Argb kTileCharacterColor = 0xFFFFF8DC;
 constexpr double kWaitingGap = 5;
 }  // namespace
 
-double TForm1::WaitingY() const { return -PanelMoji[OutPanelNo].height - kWaitingGap; }
+double TForm1::WaitingY() const {
+  return -PanelMoji[OutPanelNo].height - kWaitingGap;
+}
 
-void TForm1::PlaceTileControl(int tile, double x, double y) { PanelMoji[tile].setPosition(x, y); }
+void TForm1::PlaceTileControl(int tile, double x, double y) {
+  PanelMoji[tile].setPosition(x, y);
+}
 
 void TForm1::MovePanel(int d) {
   PanelMoving = true;

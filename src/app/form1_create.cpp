@@ -17,8 +17,8 @@ TForm1::~TForm1() = default;
 
 bool TForm1::FormCreate() {
   Folda = QDir(host_.programFolder()).absolutePath() + QLatin1Char('/');
-  DataFolda = host_.documentsFolder() + QLatin1Char('/') + kMakerFolder + QLatin1Char('/') +
-              kDataFolder;
+  DataFolda =
+      host_.documentsFolder() + QLatin1Char('/') + kMakerFolder + QLatin1Char('/') + kDataFolder;
   if (!QDir(DataFolda).exists()) QDir().mkpath(DataFolda);
   LayoutButtonBars();
   CreatePanels();
@@ -41,8 +41,8 @@ void TForm1::LayoutButtonBars() {
   BtnSeiseki.setBounds(0, 0, third, Rectangle4.height);
   BtnTuikaMondai.setBounds((Rectangle4.width - third) / 2, 0, third, Rectangle4.height);
   BtnHelp.setBounds(Rectangle4.width - third, 0, third, Rectangle4.height);
-  for (ui::Button* b : {&BtnHint, &BtnRepeat, &BtnKaito, &BtnShutudai, &BtnSeiseki,
-                        &BtnTuikaMondai, &BtnHelp})
+  for (ui::Button* b :
+       {&BtnHint, &BtnRepeat, &BtnKaito, &BtnShutudai, &BtnSeiseki, &BtnTuikaMondai, &BtnHelp})
     b->face.setBounds(0, 0, b->width, b->height);
 }
 

@@ -85,8 +85,8 @@ void TForm1::DesignBoardAndBars() {
   setupButton(BtnHint, &Rectangle3, QStringLiteral("BtnHint"), QStringLiteral("btn_hint.png"),
               QStringLiteral("ヒント"), QStringLiteral("H"));
   BtnHint.setBounds(0, 0, 161, 48);
-  setupButton(BtnRepeat, &Rectangle3, QStringLiteral("BtnRepeat"),
-              QStringLiteral("btn_repeat.png"), QStringLiteral("やり直し"), QStringLiteral("R"));
+  setupButton(BtnRepeat, &Rectangle3, QStringLiteral("BtnRepeat"), QStringLiteral("btn_repeat.png"),
+              QStringLiteral("やり直し"), QStringLiteral("R"));
   BtnRepeat.setBounds(161, 0, 152, 48);
   setupButton(BtnKaito, &Rectangle3, QStringLiteral("BtnKaito"), QStringLiteral("btn_kaito.png"),
               QStringLiteral("正解例"), QStringLiteral("A"));
@@ -146,8 +146,7 @@ void TForm1::DesignLabels() {
   LblMoveCount.setBounds(315, 35, 97, 49);
   LblMoveCount.anchorRight = true;
   LblMoveCount.hint = QStringLiteral("この問題の手数");
-  LblTotalCount =
-      makeLabel(texts::moves(0), 22, true, 0xFF8FBC8F, ui::TextAlign::Trailing);
+  LblTotalCount = makeLabel(texts::moves(0), 22, true, 0xFF8FBC8F, ui::TextAlign::Trailing);
   LblTotalCount.name = QStringLiteral("LblTotalCount");
   LblTotalCount.setBounds(416, 8, 95, 33);
   LblTotalCount.anchorRight = true;
@@ -156,8 +155,7 @@ void TForm1::DesignLabels() {
   Image1.setBounds(440, 35, 81, 33);
   Image1.anchorRight = true;
   Image1.image = QStringLiteral("caption_total.png");
-  LblHighScore =
-      makeLabel(QStringLiteral("100手"), 22, true, 0xFFB8860B, ui::TextAlign::Trailing);
+  LblHighScore = makeLabel(QStringLiteral("100手"), 22, true, 0xFFB8860B, ui::TextAlign::Trailing);
   LblHighScore.name = QStringLiteral("LblHighScore");
   LblHighScore.setBounds(512, 8, 81, 33);
   LblHighScore.anchorRight = true;
@@ -204,14 +202,37 @@ void TForm1::DesignModeControls() {
 }
 
 std::vector<ui::Control*> TForm1::AllControls() {
-  std::vector<ui::Control*> all{&EditRenshuLevel, &Label1,      &Label4,         &Rectangle1,
-                                &Rectangle3,      &BtnHint,     &BtnRepeat,      &BtnKaito,
-                                &BtnShutudai,     &Rectangle4,  &BtnSeiseki,     &BtnTuikaMondai,
-                                &BtnHelp,         &LblHelp,     &ImgTitle,       &ImgLogo,
-                                &RectNewRecord,   &ImgNewRecord, &LblHantei1,    &LblStage,
-                                &LblMoveCount,    &LblTotalCount, &Image1,       &LblHighScore,
-                                &Image2,          &GroupBoxRenshu, &RadioButtonHonban,
-                                &RadioButtonRenshu, &ComboBoxKyu, &MenuBar1,     &CheckBoxSound};
+  std::vector<ui::Control*> all{&EditRenshuLevel,
+                                &Label1,
+                                &Label4,
+                                &Rectangle1,
+                                &Rectangle3,
+                                &BtnHint,
+                                &BtnRepeat,
+                                &BtnKaito,
+                                &BtnShutudai,
+                                &Rectangle4,
+                                &BtnSeiseki,
+                                &BtnTuikaMondai,
+                                &BtnHelp,
+                                &LblHelp,
+                                &ImgTitle,
+                                &ImgLogo,
+                                &RectNewRecord,
+                                &ImgNewRecord,
+                                &LblHantei1,
+                                &LblStage,
+                                &LblMoveCount,
+                                &LblTotalCount,
+                                &Image1,
+                                &LblHighScore,
+                                &Image2,
+                                &GroupBoxRenshu,
+                                &RadioButtonHonban,
+                                &RadioButtonRenshu,
+                                &ComboBoxKyu,
+                                &MenuBar1,
+                                &CheckBoxSound};
   for (auto& p : PanelMoji) all.push_back(&p);
   for (auto& t : TextMoji) all.push_back(&t);
   for (auto& h : PanelHint) all.push_back(&h);

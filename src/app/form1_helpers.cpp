@@ -16,13 +16,21 @@ void TForm1::ShowResultImage(const QString& fileName) {
   BringToFront(ImgTitle);
 }
 
-void TForm1::BringToFront(ui::Control& control) { control.zOrder = ++topZ_; }
+void TForm1::BringToFront(ui::Control& control) {
+  control.zOrder = ++topZ_;
+}
 
-void TForm1::ShowMoveCount() { LblMoveCount.text = QString::number(PanelMoveCount); }
+void TForm1::ShowMoveCount() {
+  LblMoveCount.text = QString::number(PanelMoveCount);
+}
 
-void TForm1::ShowTotalCount() { LblTotalCount.text = texts::moves(TotalCount); }
+void TForm1::ShowTotalCount() {
+  LblTotalCount.text = texts::moves(TotalCount);
+}
 
-void TForm1::ShowHighScore() { LblHighScore.text = texts::moves(HighScore[Kyu]); }
+void TForm1::ShowHighScore() {
+  LblHighScore.text = texts::moves(HighScore[Kyu]);
+}
 
 void TForm1::HideRowMarks() {
   for (ui::Label* l : LblHantei) l->visible = false;

@@ -27,8 +27,8 @@ void TForm1::ShowHint() {
 
 void TForm1::ShowSeikai() {
   for (int i = 0; i < 4; ++i) {
-    PanelHint[i].text = Yomigana[i] + QLatin1Char(' ') + Mondai[i] + QStringLiteral("\r\n") +
-                        HintBun[i];
+    PanelHint[i].text =
+        Yomigana[i] + QLatin1Char(' ') + Mondai[i] + QStringLiteral("\r\n") + HintBun[i];
     PanelHint[i].visible = true;
   }
 }

@@ -6,7 +6,9 @@
 #include "game/schedule.h"
 #include "save/record_check.h"
 
-SavedIdioms TForm1::OldIdioms() const { return SavedIdioms{OldMondai, OldHintBun, OldYomigana}; }
+SavedIdioms TForm1::OldIdioms() const {
+  return SavedIdioms{OldMondai, OldHintBun, OldYomigana};
+}
 
 void TForm1::SetDataRec() {
   DataRec1.Stage = Stage;

@@ -25,9 +25,14 @@ inline const QString kMoves = QStringLiteral("手");
 inline const QString kSaveFailed = QStringLiteral(
     "ゲームの記録を保存できませんでした。\r保存先のフォルダー：%1\rゲームはこのまま続けられます。");
 inline const QString kJukugoMissing = QStringLiteral(
-    "問題ファイル「%1」を読み込めませんでした。\r四字熟語が4個以上入っているか確かめてください。\r終了します。");
+    "問題ファイル「%"
+    "1」を読み込めませんでした。\r四字熟語が4個以上入っているか確かめてください。\r終了します。");
 
-inline QString stageCaption(int stage) { return QStringLiteral("第%1問").arg(stage); }
-inline QString moves(int count) { return QString::number(count) + kMoves; }
+inline QString stageCaption(int stage) {
+  return QStringLiteral("第%1問").arg(stage);
+}
+inline QString moves(int count) {
+  return QString::number(count) + kMoves;
+}
 
 }  // namespace texts

@@ -5,9 +5,9 @@
 #include <array>
 
 struct Judgement {
-  int rights = 0;                       // rows that spell an idiom
-  std::array<int, 4> rowIdiom{};        // idiom spelled by each row, -1 for none
-  std::array<int, 4> sideTextSlot{};    // slot of each idiom's side text, -1 where it stays
+  int rights = 0;                     // rows that spell an idiom
+  std::array<int, 4> rowIdiom{};      // idiom spelled by each row, -1 for none
+  std::array<int, 4> sideTextSlot{};  // slot of each idiom's side text, -1 where it stays
 };
 
 // The character tile t shows: character (t mod 4) + 1 of idiom t div 4; empty when too short.

@@ -1,9 +1,8 @@
 #include "game/schedule.h"
 
 const std::array<QString, kGrades>& gradeNames() {
-  static const std::array<QString, kGrades> names{
-      QStringLiteral("初級"), QStringLiteral("中級"), QStringLiteral("上級"),
-      QStringLiteral("最上級")};
+  static const std::array<QString, kGrades> names{QStringLiteral("初級"), QStringLiteral("中級"),
+                                                  QStringLiteral("上級"), QStringLiteral("最上級")};
   return names;
 }
 

@@ -25,7 +25,9 @@ void UsedFlags::clear() {
   addedCount = 0;
 }
 
-int randomPhaseLimit(int total) { return (2 * total + 1) / 3; }
+int randomPhaseLimit(int total) {
+  return (2 * total + 1) / 3;
+}
 
 void startNewRoundIfNeeded(UsedFlags& flags) {
   if (flags.used() >= flags.total() - (kIdiomLength - 1)) flags.clear();

@@ -109,8 +109,8 @@ struct Memo : Control {
   Font font;
   bool readOnly = false;
   bool wordWrap = true;
-  int selStart = 0;    // caret position in the text (lines joined by "\n")
-  int caretLine = 0;   // line the caret stands on
+  int selStart = 0;   // caret position in the text (lines joined by "\n")
+  int caretLine = 0;  // line the caret stands on
   int focusRequests = 0;
   int contentVersion = 0;  // bumped on every change made by the model
   QString text() const { return lines.join(QLatin1Char('\n')); }

@@ -24,7 +24,9 @@ void Game::tick(int n) {
   for (int i = 0; i < n; ++i) form->Timer1Timer();
 }
 
-void Game::clickCell(int cell) { form->PanelMojiClick(form->Map[cell].No); }
+void Game::clickCell(int cell) {
+  form->PanelMojiClick(form->Map[cell].No);
+}
 
 void Game::unscramble(bool drop) {
   for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->MovePanelNo[k]);

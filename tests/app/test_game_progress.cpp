@@ -51,7 +51,8 @@ class GameProgressTest : public QObject {
     QVERIFY(g.startAndPlay());
     TForm1& f = *g.form;
     QFETCH(int, kyu);
-    if (kyu != 1) chooseGrade(f, kyu);
+    if (kyu != 1)
+      chooseGrade(f, kyu);
     else {  // grade 1 is already chosen: start a fresh game the way a player would
       f.StageClear = true;
       f.Stage = 0;
@@ -152,9 +153,11 @@ class GameProgressTest : public QObject {
     QCOMPARE(f.RectNewRecord.visible, newRecord);
     QCOMPARE(f.HighScore[1], newRecord ? total : std::min(200, earlierTesu ? earlierTesu : 200));
     QCOMPARE(f.BtnShutudai.enabled, !newRecord);
-    QCOMPARE(f.LblHighScore.text, QStringLiteral("%1手").arg(recordBefore));  // until the next press
+    QCOMPARE(f.LblHighScore.text,
+             QStringLiteral("%1手").arg(recordBefore));  // until the next press
     if (!newRecord) {
-      QCOMPARE(f.LblHelp.text, QStringLiteral("レベルを選んで[出題]ボタンをクリックすれば始まります。"));
+      QCOMPARE(f.LblHelp.text,
+               QStringLiteral("レベルを選んで[出題]ボタンをクリックすれば始まります。"));
       QCOMPARE(f.Timer1.interval, 1000);
       return;
     }
@@ -313,7 +316,8 @@ class GameProgressTest : public QObject {
     f.EditRenshuLevelKeyDown(13);
     QFETCH(int, level);
     if (level < 0) {
-      QCOMPARE(g.host.messages, QStringList{QStringLiteral("100手以下で半角数字だけを入力してください。")});
+      QCOMPARE(g.host.messages,
+               QStringList{QStringLiteral("100手以下で半角数字だけを入力してください。")});
       QCOMPARE(f.Level, 0);
       return;
     }

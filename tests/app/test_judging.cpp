@@ -45,8 +45,7 @@ class JudgingTest : public QObject {
     g.unscramble(true);
     for (int i = 0; i < 4; ++i) {
       QVERIFY(f.PanelHint[i].visible);
-      QCOMPARE(f.PanelHint[i].text,
-               f.Yomigana[i] + " " + f.Mondai[i] + "\r\n" + f.HintBun[i]);
+      QCOMPARE(f.PanelHint[i].text, f.Yomigana[i] + " " + f.Mondai[i] + "\r\n" + f.HintBun[i]);
     }
     for (int t = 0; t < 16; ++t) QCOMPARE(f.TextMoji[t].fontColor, f.PanelHintColor[t / 4]);
     QVERIFY(f.IsShowHint);

@@ -13,8 +13,12 @@ void practiceQuestion(TForm1& f, int count) {
   f.EditRenshuLevelKeyDown(13);
 }
 
-QPointF at(const TForm1& f, int tile) { return {f.PanelMoji[tile].x, f.PanelMoji[tile].y}; }
-QPointF cell(const TForm1& f, int c) { return {f.Map[c].X, f.Map[c].Y}; }
+QPointF at(const TForm1& f, int tile) {
+  return {f.PanelMoji[tile].x, f.PanelMoji[tile].y};
+}
+QPointF cell(const TForm1& f, int c) {
+  return {f.Map[c].X, f.Map[c].Y};
+}
 
 }  // namespace
 
@@ -154,7 +158,7 @@ class ReplayAndHintsTest : public QObject {
     QVERIFY(f.GiveUp);
     g.tick(2);
     QCOMPARE(at(f, f.MovePanelNo[f.Level - 2]), stopped);  // tiles stay where the replay left them
-    QCOMPARE(f.PanelHint[0].visible, hintFirst);  // no answers
+    QCOMPARE(f.PanelHint[0].visible, hintFirst);           // no answers
   }
 
   void giveUpIsSavedOnceAndRetriesTheStage() {

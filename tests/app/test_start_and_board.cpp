@@ -94,8 +94,8 @@ class StartAndBoardTest : public QObject {
     QVERIFY(!f.ImgLogo.exists);
     QVERIFY(!f.BtnRepeat.enabled);
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &f.BtnShutudai, &f.BtnKaito, &f.BtnSeiseki, &f.BtnTuikaMondai, &f.BtnHelp,
-             &f.BtnHint, &f.GroupBoxRenshu, &f.ComboBoxKyu})
+             &f.BtnShutudai, &f.BtnKaito, &f.BtnSeiseki, &f.BtnTuikaMondai, &f.BtnHelp, &f.BtnHint,
+             &f.GroupBoxRenshu, &f.ComboBoxKyu})
       QVERIFY2(c->enabled, qPrintable(c->name));
     QVERIFY(g.host.questions.isEmpty());  // no saved game yet
   }
@@ -191,8 +191,7 @@ class StartAndBoardTest : public QObject {
     TForm1& f = *g.form;
     enterPractice(f, 1);
     QCOMPARE(f.Level, 0);
-    for (int c = 0; c < 16; ++c)
-      QCOMPARE(f.ShutudaiPanelNo[c], c == f.OutPanelNo ? -1 : c);
+    for (int c = 0; c < 16; ++c) QCOMPARE(f.ShutudaiPanelNo[c], c == f.OutPanelNo ? -1 : c);
     f.PanelMojiClick(f.OutPanelNo);
     QCOMPARE(f.PanelMoveCount, 1);
     QVERIFY(f.StageClear);

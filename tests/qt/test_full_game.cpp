@@ -25,8 +25,7 @@ struct Session {
     form->FormDestroy();
   }
   void clickTile(int tile) {
-    QTest::mouseClick(view->widgetFor(form->PanelMoji[tile]), Qt::LeftButton, {},
-                      QPoint(40, 40));
+    QTest::mouseClick(view->widgetFor(form->PanelMoji[tile]), Qt::LeftButton, {}, QPoint(40, 40));
   }
   void clickButton(const ui::Button& b) {
     QTest::mouseClick(view->widgetFor(b), Qt::LeftButton, {}, QPoint(20, 20));

@@ -89,13 +89,12 @@ class BoardRulesTest : public QObject {
     QTest::newRow("home order") << homeRows({0, 1, 2, 3}) << four << 4 << QList<int>{0, 1, 2, 3}
                                 << QList<int>{0, 1, 2, 3};
     QTest::newRow("all right, other order")
-        << homeRows({2, 0, 3, 1}) << four << 4 << QList<int>{2, 0, 3, 1}
-        << QList<int>{1, 3, 0, 2};
+        << homeRows({2, 0, 3, 1}) << four << 4 << QList<int>{2, 0, 3, 1} << QList<int>{1, 3, 0, 2};
     QList<int> twoRight = homeRows({0, 1, 2, 3});
-    std::swap(twoRight[4], twoRight[9]);  // rows 1 and 2 broken
+    std::swap(twoRight[4], twoRight[9]);    // rows 1 and 2 broken
     std::swap(twoRight[13], twoRight[14]);  // row 3 broken
-    QTest::newRow("one right")
-        << twoRight << four << 1 << QList<int>{0, -1, -1, -1} << QList<int>{0, 1, 2, 3};
+    QTest::newRow("one right") << twoRight << four << 1 << QList<int>{0, -1, -1, -1}
+                               << QList<int>{0, 1, 2, 3};
     QList<int> rows02 = homeRows({0, 1, 3, 2});
     std::swap(rows02[4], rows02[5]);    // row 1 broken
     std::swap(rows02[12], rows02[13]);  // row 3 broken
@@ -109,8 +108,8 @@ class BoardRulesTest : public QObject {
     const QStringList shared{"一心一意", "以心伝心", "温故知新", "臨機応変"};
     QList<int> swapped = homeRows({0, 1, 2, 3});
     std::swap(swapped[1], swapped[5]);
-    QTest::newRow("shared character") << swapped << shared << 4 << QList<int>{0, 1, 2, 3}
-                                      << QList<int>{0, 1, 2, 3};
+    QTest::newRow("shared character")
+        << swapped << shared << 4 << QList<int>{0, 1, 2, 3} << QList<int>{0, 1, 2, 3};
     const QStringList twice{"一石二鳥", "温故知新", "一石二鳥", "臨機応変"};
     QTest::newRow("same idiom twice") << homeRows({0, 1, 2, 3}) << twice << 4
                                       << QList<int>{0, 1, 0, 3} << QList<int>{2, 1, -1, 3};

@@ -79,8 +79,12 @@ class PoolTest : public QObject {
 
   void tuikaBadGroupKeepsGrouping() {
     QStringList lines = header();
-    lines << "一期一会 " << "末尾に空白" << "よみ"
-          << "以心伝心" << "通じ合う" << "いしんでんしん";
+    lines << "一期一会 "
+          << "末尾に空白"
+          << "よみ"
+          << "以心伝心"
+          << "通じ合う"
+          << "いしんでんしん";
     const IdiomList list = parseTuikaMondai(lines);
     QCOMPARE(list.jukugo, QStringList{QStringLiteral("以心伝心")});
     QCOMPARE(list.imi, QStringList{QStringLiteral("通じ合う")});
@@ -88,7 +92,9 @@ class PoolTest : public QObject {
 
   void tuikaReadsBuiltinOrderAsIdiomFirst() {
     QStringList lines = header();
-    lines << "一度きりの出会い" << "一期一会" << "いちごいちえ";
+    lines << "一度きりの出会い"
+          << "一期一会"
+          << "いちごいちえ";
     QCOMPARE(parseTuikaMondai(lines).size(), 0);
   }
 
@@ -100,9 +106,7 @@ class PoolTest : public QObject {
     QTest::newRow("11") << 11 << 7;
     QTest::newRow("100") << 100 << 67;
   }
-  void randomPhaseLimit() {
-    QCOMPARE(::randomPhaseLimit(FETCHED(int, n)), FETCHED(int, r));
-  }
+  void randomPhaseLimit() { QCOMPARE(::randomPhaseLimit(FETCHED(int, n)), FETCHED(int, r)); }
 
   // N = 10: random picks, then the lowest unused built-in idiom, then a new round.
   void choiceTenIdioms() {
@@ -110,7 +114,7 @@ class PoolTest : public QObject {
     int builtinCount = 0, addedCount = 0;
     UsedFlags flags{builtin, builtinCount, added, addedCount};
     Script random{{3, 3, 7, 1, 9,  // question 1: 3, (3 again) 7, 1, 9
-                   0, 4, 5}};       // question 2: 0, 4, 5 random; 4th by order
+                   0, 4, 5}};      // question 2: 0, 4, 5 random; 4th by order
     QList<int> first, second;
     startNewRoundIfNeeded(flags);
     for (int i = 0; i < 4; ++i) first << pickPosition(flags, std::ref(random));

@@ -24,11 +24,11 @@ class FakeHost : public ui::Host {
   explicit FakeHost(quint32 seed = 1) : rng_(seed) {}
 
   // --- script ---
-  QList<bool> confirmAnswers;   // answers to confirm(); empty queue answers No
-  QList<int> randomScript;      // values random() returns first (each taken modulo n)
-  std::function<void()> onMessage;     // runs inside showMessage()
-  std::function<void()> onConfirm;     // runs inside confirm()
-  std::function<void()> onPump;        // runs inside processEvents()
+  QList<bool> confirmAnswers;            // answers to confirm(); empty queue answers No
+  QList<int> randomScript;               // values random() returns first (each taken modulo n)
+  std::function<void()> onMessage;       // runs inside showMessage()
+  std::function<void()> onConfirm;       // runs inside confirm()
+  std::function<void()> onPump;          // runs inside processEvents()
   std::function<void(TForm2&)> onModal;  // runs while the secondary window is "open"
   QDateTime clock = QDateTime(QDate(2026, 12, 15), QTime(10, 30, 0));
   QString program;    // program folder (its Data folder inside)
