@@ -1,0 +1,213 @@
+// Click to frame: the real main window under a real X server, the real host except that its
+// pauses do not wait. Each action is delivered as a mouse click or key press through Qt's
+// window-system path and timed until everything it made dirty has been painted and flushed.
+// A bare window whose one label moves on a click is timed the same way, action by action,
+// as the floor to compare with.
+//
+// Prints one line per figure: name, count, median, p99 and max in milliseconds.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "app/form1.h"
+#include "qt/main_view.h"
+#include "qt/real_host.h"
+
+namespace {
+
+// The real host, but a pause only brings the window up to date, as the real one does first.
+class NoPauseHost : public view::RealHost {
+ public:
+  void setWindow(view::MainView* window) { window_ = window; }
+  void sleep(int) override {
+    if (!window_) return;
+    window_->sync();
+    window_->repaint();
+  }
+
+ private:
+  view::MainView* window_ = nullptr;
+};
+
+// The floor: one label that moves between two places on each click, as a sliding tile does.
+class BareWindow : public QWidget {
+ public:
+  BareWindow() {
+    setFixedSize(605, 600);
+    tile_ = new QLabel(QStringLiteral("字"), this);
+    QFont font(QStringLiteral("IPAexGothic"));
+    font.setPixelSize(60);
+    tile_->setFont(font);
+    tile_->setAlignment(Qt::AlignCenter);
+    tile_->setGeometry(100, 100, 115, 90);
+    tile_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  QPoint tileCenter() const { return tile_->geometry().center(); }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent*) override {
+    tile_->move(tile_->x() == 100 ? 215 : 100, tile_->y());
+  }
+
+ private:
+  QLabel* tile_;
+};
+
+// Counts paint events of one window's widgets and notices a marker event.
+class FrameWatch : public QObject {
+ public:
+  static constexpr QEvent::Type kMarker = QEvent::Type(QEvent::User + 17);
+  int paints = 0;
+  bool marked = false;
+  QWidget* window = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* w = qobject_cast<QWidget*>(watched);
+      if (w && w->window() == window) ++paints;
+    }
+    return false;
+  }
+  bool event(QEvent* e) override {
+    if (e->type() != kMarker) return QObject::event(e);
+    marked = true;
+    return true;
+  }
+};
+
+struct Figure {
+  const char* name;
+  std::vector<double> ms;
+  int unpainted = 0;
+};
+
+class Bench {
+ public:
+  Bench(view::MainView& game, BareWindow& bare) : game_(game), bare_(bare) {
+    qApp->installEventFilter(&watch_);
+  }
+
+  // Runs `action`, then waits until every update it caused has been painted and flushed: the
+  // repaint manager posts its request at low priority, so a marker posted after it at the same
+  // priority arrives once that paint pass is over.
+  void time(Figure& figure, QWidget* window, const std::function<void()>& action) {
+    watch_.window = window;
+    watch_.paints = 0;
+    watch_.marked = false;
+    const auto t0 = std::chrono::steady_clock::now();
+    action();
+    QCoreApplication::postEvent(&watch_, new QEvent(FrameWatch::kMarker), Qt::LowEventPriority);
+    while (!watch_.marked) QCoreApplication::processEvents();
+    const auto t1 = std::chrono::steady_clock::now();
+    figure.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    if (watch_.paints == 0) ++figure.unpainted;
+  }
+
+  void click(QWidget* target) {
+    const QPoint at = target->mapTo(target->window(), target->rect().center());
+    QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {}, at);
+  }
+
+  void bareClick() {
+    time(floor_, &bare_, [this] {
+      QTest::mouseClick(bare_.windowHandle(), Qt::LeftButton, {}, bare_.tileCenter());
+    });
+  }
+
+  Figure& floor() { return floor_; }
+
+ private:
+  view::MainView& game_;
+  BareWindow& bare_;
+  FrameWatch watch_;
+  Figure floor_{"floor"};
+};
+
+void print(const Figure& f) {
+  std::vector<double> v = f.ms;
+  std::sort(v.begin(), v.end());
+  const auto at = [&v](double q) { return v[std::min(v.size() - 1, size_t(q * v.size()))]; };
+  std::printf("%s n=%zu median_ms=%.3f p99_ms=%.3f max_ms=%.3f unpainted=%d\n", f.name, v.size(),
+              at(0.5), at(0.99), v.back(), f.unpainted);
+  std::fflush(stdout);
+}
+
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "click bench: %s\n", what);
+  std::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const int slides = argc > 1 ? std::atoi(argv[1]) : 3000;
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 200;
+
+  NoPauseHost host;
+  TForm1 form(host);
+  const QString dataFolder = host.programFolder() + QStringLiteral("/Data");
+  view::MainView window(form, dataFolder);
+  host.attach(&window, [&window] { window.sync(); });
+  host.setWindow(&window);
+  if (!form.FormCreate()) fail("the game did not start");
+  window.sync();
+  window.show();
+  BareWindow bare;
+  bare.move(window.width() + 20, 0);
+  bare.show();
+  if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&bare))
+    fail("no window was exposed");
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) fail("the game window did not become active");
+  for (int i = 0; i < 3; ++i) window.forward([&form] { form.Timer1Timer(); });  // end the title
+  if (form.Title) fail("the title phase did not end");
+
+  Bench bench(window, bare);
+  std::mt19937 pick(7);
+  const auto tile = [&form, &window](int t) { return window.widgetFor(form.PanelMoji[t]); };
+
+  Figure slide{"slide"};
+  for (int i = 0; i < slides; ++i) {
+    int t = -1;
+    while (t < 0) t = form.TileForArrow(static_cast<int>(pick() % 4));
+    const int moves = form.PanelMoveCount;
+    bench.time(slide, &window, [&] { bench.click(tile(t)); });
+    if (form.PanelMoveCount != moves + 1) fail("a slide did not reach the game");
+    bench.bareClick();
+  }
+
+  Figure question{"question"}, hint{"hint"}, judge{"judgement"};
+  for (int i = 0; i < rounds; ++i) {
+    bench.time(question, &window, [&] { bench.click(window.widgetFor(form.BtnShutudai)); });
+    bench.bareClick();
+    bench.time(hint, &window, [&] { bench.click(window.widgetFor(form.BtnHint)); });
+    if (!form.PanelHint[0].visible) fail("the hint did not show");
+    bench.bareClick();
+    bench.time(judge, &window, [&] { bench.click(tile(form.OutPanelNo)); });
+    if (!form.LblHantei[0]->visible) fail("the board was not judged");
+    bench.bareClick();
+  }
+
+  // Practice mode, 100 moves asked for: each question is scrambled with 99 moves.
+  bench.click(window.widgetFor(form.RadioButtonRenshu));
+  auto* edit = static_cast<QLineEdit*>(window.widgetFor(form.EditRenshuLevel));
+  QTest::keyClicks(edit, QStringLiteral("100"));
+  Figure scramble{"question99"};
+  for (int i = 0; i < rounds; ++i) {
+    bench.time(scramble, &window, [&] { QTest::keyClick(edit, Qt::Key_Return); });
+    if (form.Level != 99 || form.PanelMoveCount != 0) fail("no 99-move question was set");
+    bench.bareClick();
+  }
+
+  for (const Figure* f : {&slide, &hint, &judge, &question, &scramble, &bench.floor()}) print(*f);
+  window.close();
+  form.FormDestroy();
+  return 0;
+}
