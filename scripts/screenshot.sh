@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Starts the game under a private X server and saves screenshots of the title phase and of
-# the first question. Usage: scripts/screenshot.sh [out-dir] [scale-factor ...]
-# Needs: xvfb, x11-apps (xwd), imagemagick (convert), xdotool.
+# Starts the game under a private X server and saves, for each scale factor (QT_SCALE_FACTOR),
+# screenshots of the title phase, the first question, the board just judged (the waiting tile
+# dropped with Space) and the help window (F1). For each window it prints the size in design
+# units (pixels / scale): a layout that keeps its design has the same size at every scale.
+# Usage: scripts/screenshot.sh [out-dir] [scale-factor ...]
+#   e.g. scripts/screenshot.sh screenshots 1 1.25 1.5 2
+# The game is build/release/kuminarabe (scripts/play.sh builds it), or $KUMINARABE_BIN.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots}
@@ -10,12 +14,23 @@ scales=("$@")
 [ ${#scales[@]} -eq 0 ] && scales=(1)
 bin=${KUMINARABE_BIN:-build/release/kuminarabe}
 [ -x "$bin" ] || { echo "build the game first (scripts/play.sh or cmake --build)"; exit 1; }
+scripts/install-deps.sh xvfb x11-apps imagemagick xdotool
 mkdir -p "$out"
 
+# Large enough for the window at a scale factor of 2.
+screen_width=1600
+screen_height=1400
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1600x1400x24 -noreset >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 ${screen_width}x${screen_height}x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+game=""
+home=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null
+  [ -n "$home" ] && rm -rf "$home"
+  kill $xvfb 2>/dev/null || true
+}
+trap cleanup EXIT
 sleep 1
 export DISPLAY=$display
 
@@ -24,20 +39,56 @@ shoot() {  # window-id file
   echo "saved $2"
 }
 
+# Prints "name: W x H px = w x h units at scale s" and warns when the window leaves the screen.
+measure() {  # window-id name scale
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  awk -v n="$2" -v s="$3" -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" \
+    -v sw=$screen_width -v sh=$screen_height 'BEGIN {
+      printf "%s: %d x %d px = %.1f x %.1f units at scale %s\n", n, w, h, w / s, h / s, s
+      if (x + w > sw || y + h > sh)
+        printf "  warning: %s does not fit on the %dx%d screen\n", n, sw, sh
+    }'
+}
+
+windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
+
+wait_for_window() {  # pid window-to-skip: prints the first other visible window of pid
+  local w
+  for _ in $(seq 50); do
+    for w in $(windows_of "$1"); do
+      [ "$w" != "$2" ] && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 for scale in "${scales[@]}"; do
   home=$(mktemp -d)  # a fresh player: no saved game to offer
   HOME=$home XDG_CONFIG_HOME=$home/.config QT_SCALE_FACTOR=$scale "$bin" &
   game=$!
-  win=""
-  for _ in $(seq 50); do
-    win=$(xdotool search --sync --onlyvisible --pid $game 2>/dev/null | head -1) && [ -n "$win" ] && break
-    sleep 0.1
-  done
+  win=$(wait_for_window $game none) || { echo "no window at scale $scale"; exit 1; }
   sleep 1
+  measure "$win" "main window" "$scale"
   shoot "$win" "$out/title-x$scale.png"
-  sleep 3.5
+  sleep 3.5  # the title phase ends at the third timer tick
   shoot "$win" "$out/question-x$scale.png"
+
+  xdotool windowfocus --sync "$win"
+  xdotool key space  # drops the waiting tile: the board is judged
+  sleep 1.5
+  shoot "$win" "$out/judged-x$scale.png"
+
+  xdotool key F1
+  help=$(wait_for_window $game "$win") || { echo "no help window at scale $scale"; exit 1; }
+  sleep 0.5
+  measure "$help" "help window" "$scale"
+  shoot "$help" "$out/help-x$scale.png"
+
   kill $game 2>/dev/null || true
   wait $game 2>/dev/null || true
+  game=""
   rm -rf "$home"
+  home=""
 done
