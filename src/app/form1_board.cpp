@@ -119,11 +119,13 @@ void TForm1::Shutudai() {
     }
   }
   for (int k = 0; k < kCells; ++k) PlaceTileControl(k, PanelPosition[k].X, PanelPosition[k].Y);
+  // The starting arrangement is the board as the question goes live, before the pump: a give-up,
+  // a switch to practice or a judgement that the pump delivers saves it, and the replay and the
+  // restart start from it. Recorded after the pump it would take in a slide made there (so the
+  // replay no longer leads home) or a drop (a board without a gap, which no start trusts).
+  for (int k = 0; k < kCells; ++k) ShutudaiPanelNo[k] = Map[k].No;
   host_.processEvents();
-  for (int k = 0; k < kCells; ++k) {
-    ShowMoji(k, false);
-    ShutudaiPanelNo[k] = Map[k].No;
-  }
+  for (int k = 0; k < kCells; ++k) ShowMoji(k, false);
 }
 
 void TForm1::LiftTile() {

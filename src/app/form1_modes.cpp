@@ -127,6 +127,9 @@ void TForm1::SwitchToHonban() {
   if (!Title) ImgTitle.visible = false;
   HideRowMarks();
   LoadDataRec();
+  // Showing restored hints pumps events: a switch back to practice delivered there has done its
+  // own part, which the rest of this switch must not undo.
+  if (Renshu) return;
   BtnKaito.enabled = true;
   LblHelp.text = Kaitothu ? texts::kHelpArrange : texts::kHelpPressShutudai;
 }

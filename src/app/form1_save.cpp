@@ -40,6 +40,10 @@ void TForm1::SetDataRec() {
 }
 
 void TForm1::SaveRecord() {
+  // Until the title phase ends the saved files have not been read: writing now would replace the
+  // saved game and the achievements with the start-up state. A key press can drop the waiting
+  // tile behind the title picture, and judging saves.
+  if (Title) return;
   const SavedIdioms idioms = OldIdioms();
   const SaveInput in{DataRec1, DataRec3, CheckBoxSound.checked, idioms, Seiseki};
   if (!saveGame(DataFolda, in))
@@ -125,11 +129,6 @@ void TForm1::LoadDataRec() {
   } else if (Kaitothu) {
     BtnRepeat.enabled = false;
     BtnHint.enabled = !DataRec1.HintHyoji;
-    if (DataRec1.HintHyoji) {
-      // Meanings always return to their stacked places, whatever board stood before.
-      StackSideTexts();
-      ShowHint();
-    }
     LblHelp.text = texts::kHelpArrangeResumed;
   } else {
     BtnHint.enabled = false;
@@ -162,5 +161,12 @@ void TForm1::LoadDataRec() {
   for (int k = 0; k < moves; ++k) {
     MovePanelNo[k] = DataRec3.MovePanelNo[k];
     OldSpaceNo[k] = DataRec3.OldSpaceNo[k];
+  }
+  // The hints come last: showing them pumps events, and a click, a grade change or a mode switch
+  // delivered there must meet the restored game, not half of it (a click on the board that is
+  // about to be replaced would be lost, a grade change would leave the restored question cleared).
+  if (Kaitothu && DataRec1.HintHyoji) {
+    StackSideTexts();  // meanings always return to their stacked places
+    ShowHint();
   }
 }

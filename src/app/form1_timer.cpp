@@ -9,6 +9,9 @@ constexpr int kResultPictureTicks = 5;
 
 void TForm1::Timer1Timer() {
   if (Title) {
+    // A key press can drop the waiting tile behind the title picture; the resume step must not
+    // replace the board while that judgement is still running.
+    if (Judging) return;
     if (++TitleCount < kTitleTicks) return;
     EndTitle();
     return;
@@ -32,7 +35,8 @@ void TForm1::EndTitle() {
   LblStage.visible = true;
   for (ui::Button* b : {&BtnShutudai, &BtnKaito, &BtnSeiseki, &BtnTuikaMondai, &BtnHelp})
     b->enabled = true;
-  if (!restored) BtnHint.enabled = true;
+  // A key press may have judged the first question behind the title picture: no hint for it then.
+  if (!restored && Kaitothu) BtnHint.enabled = true;
 }
 
 void TForm1::ResultPictureCountdown() {
