@@ -1,0 +1,243 @@
+// Events that a pump delivers in the middle of another handler, and key presses behind the title
+// picture: the cases random play found, each kept as a scenario.
+#include <QtTest>
+
+#include "app/form1.h"
+#include "robustness/invariants.h"
+#include "robustness/saved_state.h"
+#include "support/fixtures.h"
+
+namespace {
+
+const QString kAskResume = QStringLiteral("前回の続きからゲームを始めますか？");
+
+struct Session {
+  GameFolders folders;
+  FakeHost host;
+  std::unique_ptr<TForm1> form;
+
+  Session() { folders.attach(host); }
+  TForm1& f() { return *form; }
+  void start() {
+    form = std::make_unique<TForm1>(host);
+    QVERIFY(form->FormCreate());
+  }
+  void ticks(int n) {
+    for (int i = 0; i < n; ++i) form->Timer1Timer();
+  }
+  void close() {
+    form->FormCloseQuery();
+    form->FormDestroy();
+    form.reset();
+  }
+  // Undoes the scramble from the starting arrangement; the board is then solved but for the drop.
+  void unscramble() {
+    for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->MovePanelNo[k]);
+  }
+  void toPractice() {
+    form->RadioButtonHonban.checked = false;
+    form->RadioButtonRenshu.checked = true;
+    form->RadioButtonHonbanChange();
+  }
+  void toRealMode() {
+    form->RadioButtonHonban.checked = true;
+    form->RadioButtonRenshu.checked = false;
+    form->RadioButtonHonbanChange();
+  }
+  // A game that has cleared two stages and made a move on the third, saved by closing.
+  void saveAGameInProgress() {
+    start();
+    ticks(3);
+    for (int stage = 0; stage < 2; ++stage) {
+      unscramble();
+      form->PanelMojiClick(form->OutPanelNo);
+      form->BtnShutudaiClick();
+    }
+    form->PanelMojiClick(form->TileForArrow(0) >= 0 ? form->TileForArrow(0)
+                                                    : form->TileForArrow(2));
+    close();
+  }
+};
+
+bool hasGap(const std::array<int, 16>& cells) {
+  return std::count(cells.begin(), cells.end(), -1) == 1;
+}
+
+}  // namespace
+
+class ReentryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A give-up, a slide or a drop delivered by the pump of a question being set.
+  void eventsInTheQuestionsPumpKeepItsStartWhole_data() {
+    QTest::addColumn<int>("event");
+    QTest::newRow("give up (saves)") << 0;
+    QTest::newRow("switch to practice (saves)") << 1;
+    QTest::newRow("slide") << 2;
+    QTest::newRow("drop (judges and saves)") << 3;
+  }
+  void eventsInTheQuestionsPumpKeepItsStartWhole() {
+    QFETCH(int, event);
+    Session s;
+    s.start();
+    s.ticks(3);
+    TForm1& f = s.f();
+    bool delivered = false;
+    s.host.onPump = [&] {
+      if (delivered) return;
+      delivered = true;
+      if (event == 0) f.BtnKaitoClick();
+      if (event == 1) s.toPractice();
+      if (event == 2)
+        f.PanelMojiClick(f.TileForArrow(0) >= 0 ? f.TileForArrow(0) : f.TileForArrow(2));
+      if (event == 3) f.PanelMojiClick(f.OutPanelNo);
+    };
+    f.BtnShutudaiClick();
+    s.host.onPump = nullptr;
+    QVERIFY(delivered);
+    QVERIFY(hasGap(f.ShutudaiPanelNo));
+    QCOMPARE(boardViolations(f), QStringList());
+    if (event != 1) QCOMPARE(replayViolations(f), QStringList());
+    QCOMPARE(savedFileViolations(s.folders.dataFolda), QStringList());
+    if (event == 0 || event == 1) {
+      // What the pump saved is offered and comes back whole at the next start.
+      s.close();
+      s.host.confirmAnswers = {true};
+      s.start();
+      s.ticks(3);
+      QVERIFY(s.host.questions.contains(kAskResume));
+      QCOMPARE(boardViolations(s.f()), QStringList());
+      QCOMPARE(replayViolations(s.f()), QStringList());
+    }
+  }
+
+  // A key press can drop the waiting tile behind the title picture.
+  void judgingBehindTheTitleKeepsThePreviousSave() {
+    Session s;
+    s.saveAGameInProgress();
+    const auto files = savedFileBytes(s.folders.dataFolda);
+    QCOMPARE(files.size(), std::size_t(4));
+
+    s.start();
+    s.ticks(1);
+    s.unscramble();
+    s.f().PanelMojiClick(s.f().OutPanelNo);
+    QVERIFY(s.f().StageClear);
+    QCOMPARE(savedFileBytes(s.folders.dataFolda), files);
+
+    s.host.confirmAnswers = {true};
+    s.ticks(2);
+    QCOMPARE(s.host.questions, QStringList{kAskResume});
+    QCOMPARE(s.f().Stage, 3);
+    QVERIFY(s.f().Kaitothu);
+    QVERIFY(!s.f().StageClear);
+  }
+
+  void titleTickDuringThatJudgementWaits() {
+    Session s;
+    s.saveAGameInProgress();
+    s.start();
+    s.ticks(2);
+    TForm1& f = s.f();
+    s.unscramble();
+    bool titleDuringJudging = true;
+    s.host.onPump = [&] {
+      f.Timer1Timer();  // the third tick, delivered by judging's pump
+      titleDuringJudging = f.Title;
+    };
+    s.host.confirmAnswers = {true};
+    f.PanelMojiClick(f.OutPanelNo);
+    s.host.onPump = nullptr;
+    QVERIFY(titleDuringJudging);
+    QVERIFY(s.host.questions.isEmpty());
+    QVERIFY(f.Title);
+    QCOMPARE(stateViolations(f, true), QStringList());
+    s.ticks(1);
+    QVERIFY(!f.Title);
+    QCOMPARE(s.host.questions, QStringList{kAskResume});
+    QCOMPARE(f.Stage, 3);
+    QCOMPARE(boardViolations(f), QStringList());
+  }
+
+  void noHintForAFirstQuestionJudgedBehindTheTitle() {
+    Session s;
+    s.start();
+    s.unscramble();
+    s.f().PanelMojiClick(s.f().OutPanelNo);
+    s.ticks(3);
+    QVERIFY(!s.f().Title);
+    QVERIFY(!s.f().BtnHint.enabled);
+    QVERIFY(s.f().BtnShutudai.enabled);
+  }
+
+  // Back from practice to a question whose hints were shown: showing them pumps.
+  void gradeChangeWhileRestoringStartsAFreshGame() {
+    Session s;
+    s.start();
+    s.ticks(3);
+    TForm1& f = s.f();
+    f.BtnHintClick();
+    s.toPractice();
+    s.host.onPump = [&] {
+      f.ComboBoxKyu.itemIndex = 1;
+      f.ComboBoxKyuClosePopup();
+    };
+    s.toRealMode();
+    s.host.onPump = nullptr;
+    QCOMPARE(f.Kyu, 2);
+    QCOMPARE(f.Stage, 1);
+    QCOMPARE(f.Level, 16);
+    QCOMPARE(f.TotalCount, 0);
+    QVERIFY(f.Kaitothu);
+    QVERIFY(!f.StageClear);
+    QCOMPARE(stateViolations(f, true), QStringList());
+  }
+
+  void slideWhileRestoringCountsOnTheRestoredGame() {
+    Session s;
+    s.start();
+    s.ticks(3);
+    TForm1& f = s.f();
+    f.BtnHintClick();
+    const int total = f.TotalCount, moves = f.PanelMoveCount;
+    s.toPractice();
+    int tile = -1;
+    s.host.onPump = [&] {
+      tile = f.TileForArrow(0) >= 0 ? f.TileForArrow(0) : f.TileForArrow(2);
+      f.PanelMojiClick(tile);
+    };
+    s.toRealMode();
+    s.host.onPump = nullptr;
+    QVERIFY(tile >= 0);
+    QCOMPARE(f.TotalCount, total + 1);
+    QCOMPARE(f.PanelMoveCount, moves + 1);
+    QVERIFY(f.BtnRepeat.enabled);
+    QCOMPARE(boardViolations(f), QStringList());
+  }
+
+  void switchBackToPracticeWhileRestoringStays() {
+    Session s;
+    s.start();
+    s.ticks(3);
+    TForm1& f = s.f();
+    f.BtnHintClick();
+    s.toPractice();
+    bool once = false;
+    s.host.onPump = [&] {
+      if (once) return;
+      once = true;
+      s.toPractice();
+    };
+    s.toRealMode();
+    s.host.onPump = nullptr;
+    QVERIFY(f.Renshu);
+    QVERIFY(!f.BtnKaito.enabled);
+    QCOMPARE(f.LblHelp.text, QStringLiteral("[100手以下で問題の希望手数を入力すれば始まります。]"));
+    PlayContext practiceBeforeACount;
+    QCOMPARE(enabledViolations(f, practiceBeforeACount), QStringList());
+  }
+};
+
+QTEST_GUILESS_MAIN(ReentryTest)
+#include "test_reentry.moc"
