@@ -1,27 +1,48 @@
 #include "qt/sound_player.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace view {
 
-bool SoundPlayer::hasOutput() {
-  if (outputState_ < 0) outputState_ = QMediaDevices::audioOutputs().isEmpty() ? 0 : 1;
-  return outputState_ == 1;
+namespace {
+
+// Beside the program in the build folder; installed, in the program's library folder.
+QStringList moduleCandidates() {
+  const QString bin = QCoreApplication::applicationDirPath();
+  const QString name = QStringLiteral(KUMINARABE_SOUND_MODULE);
+  return {bin + QLatin1Char('/') + name,
+          bin + QStringLiteral("/" KUMINARABE_SOUND_MODULE_FROM_BIN "/") + name};
+}
+
+}  // namespace
+
+SoundPlayer::SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() = default;
+
+SoundOutput* SoundPlayer::output() {
+  if (tried_) return output_.get();
+  tried_ = true;
+  for (const QString& path : moduleCandidates()) {
+    if (!QFileInfo::exists(path)) continue;
+    QLibrary module(path);  // stays loaded: the output's code lives there
+    const auto create =
+        reinterpret_cast<KuminarabeCreateSoundOutput>(module.resolve(kCreateSoundOutputSymbol));
+    if (!create) {
+      qWarning("sound module %s: %s", qPrintable(path), qPrintable(module.errorString()));
+      continue;
+    }
+    output_.reset(create());
+    return output_.get();
+  }
+  qWarning("no sound module beside the program: playing silently");
+  return nullptr;
 }
 
 void SoundPlayer::play(const QString& path) {
-  if (!QFileInfo::exists(path) || !hasOutput()) return;
-  QSoundEffect*& effect = effects_[path];
-  if (!effect) {
-    effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(path));
-  }
-  // Replaying restarts the effect; another effect may still be sounding.
-  effect->play();
+  if (!QFileInfo::exists(path)) return;
+  if (SoundOutput* out = output()) out->play(path);
 }
 
 }  // namespace view

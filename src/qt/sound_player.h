@@ -1,24 +1,24 @@
 #pragma once
-// Plays short WAV effects without waiting. Each file is loaded once, on its first use; with no
-// audio output nothing is loaded at all, so a silent machine stays quiet and fast.
+// Plays short WAV effects without waiting. The sound module is loaded on the first play, and
+// each file on its first use; with no audio output (or no module) the game plays silently.
 
-#include <QHash>
-#include <QObject>
 #include <QString>
+#include <memory>
 
-class QSoundEffect;
+#include "qt/sound_output.h"
 
 namespace view {
 
-class SoundPlayer : public QObject {
+class SoundPlayer {
  public:
-  explicit SoundPlayer(QObject* parent = nullptr) : QObject(parent) {}
+  SoundPlayer();
+  ~SoundPlayer();
   void play(const QString& path);
 
  private:
-  bool hasOutput();
-  QHash<QString, QSoundEffect*> effects_;
-  int outputState_ = -1;  // -1 unknown, 0 none, 1 present
+  SoundOutput* output();
+  std::unique_ptr<SoundOutput> output_;
+  bool tried_ = false;
 };
 
 }  // namespace view
