@@ -16,7 +16,10 @@ int main(int argc, char* argv[]) {
   TForm1 form(host);
   const QString dataFolder = host.programFolder() + QStringLiteral("/Data");
   view::MainView window(form, dataFolder);
-  window.setWindowIcon(QIcon(dataFolder + QStringLiteral("/icon.png")));
+  // The icon is for the desktop's window lists, not for the first frame: it can wait.
+  window.afterFirstFrame = [&window, dataFolder] {
+    window.setWindowIcon(QIcon(dataFolder + QStringLiteral("/icon.png")));
+  };
   host.attach(&window, [&window] { window.sync(); });
   if (!form.FormCreate()) return 1;
   window.sync();

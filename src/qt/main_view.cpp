@@ -1,5 +1,6 @@
 #include "qt/main_view.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 #include "qt/accessibility.h"
@@ -35,6 +37,15 @@ class KyuComboBox : public QComboBox {
     open_ = false;
     if (onClosed) onClosed();
   }
+  // A font change makes a combo box build its drop-down list and lay out every item at once:
+  // the first text layout of the program, which loads the fonts before the window is up.
+  // Until the list exists there is nothing to lay out; when it is made it takes the box's font.
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange && !findChild<QAbstractItemView*>())
+      QWidget::changeEvent(e);
+    else
+      QComboBox::changeEvent(e);
+  }
 
  private:
   bool open_ = false;
@@ -52,6 +63,18 @@ bool effectivelyEnabled(const ui::Control& c) {
   return true;
 }
 
+// Plain palette colours rather than style sheets: a style sheet brings in a second style and
+// its parser at start, for a text colour.
+void setTextColor(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(role, color);
+  w->setPalette(p);
+}
+
+// The sound check box stands a little in from the menu bar's edge.
+constexpr int kSoundIndent = 4;
+
 std::vector<int> stackingKey(const ui::Control& c) {
   std::vector<int> key;
   for (const ui::Control* p = &c; p; p = p->parent) key.insert(key.begin(), p->zOrder);
@@ -60,11 +83,14 @@ std::vector<int> stackingKey(const ui::Control& c) {
 
 }  // namespace
 
-MainView::MainView(TForm1& form, const QString& dataFolder)
-    : form_(form), images_(dataFolder) {
+MainView::MainView(TForm1& form, const QString& dataFolder) : form_(form), images_(dataFolder) {
   setWindowTitle(form.Form.caption);
   setFixedSize(qRound(form.Form.clientWidth), qRound(form.Form.clientHeight));
   setFocusPolicy(Qt::StrongFocus);
+  // Every control names its own font, so this one shows nowhere; but a control lays out its
+  // text once before its own font is set, and with a Japanese font inherited here that first
+  // layout does not load the desktop's default font as well.
+  setFont(toFont(ui::Font{}));
   timer_.setParent(this);  // a member: removed from the children before the widget dies
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { forward([this] { form_.Timer1Timer(); }); });
@@ -94,8 +120,8 @@ void MainView::build() {
     addEntry(*bar, w, [w] { w->apply(); });
   }
   buildButtons();
-  std::vector<ui::Label*> labels{&form_.Label1,        &form_.Label4,       &form_.LblHelp,
-                                 &form_.LblStage,      &form_.LblMoveCount, &form_.LblTotalCount,
+  std::vector<ui::Label*> labels{&form_.Label1,      &form_.Label4,       &form_.LblHelp,
+                                 &form_.LblStage,    &form_.LblMoveCount, &form_.LblTotalCount,
                                  &form_.LblHighScore};
   for (ui::Label* l : form_.LblHantei) labels.push_back(l);
   for (ui::Label& l : form_.PanelHint) labels.push_back(&l);
@@ -153,7 +179,7 @@ void MainView::addShortcut(const ui::Button& button, const std::function<void()>
   });
 }
 
-void MainView::buildInputs() {
+void MainView::buildPracticeEdit() {
   edit_ = new QLineEdit(this);
   edit_->setFont(toFont(form_.EditRenshuLevel.font));
   edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -163,14 +189,20 @@ void MainView::buildInputs() {
   connect(edit_, &QLineEdit::textEdited, this,
           [this](const QString& text) { form_.EditRenshuLevel.text = text; });
   addEntry(form_.EditRenshuLevel, edit_);
+  setFocusOrder();
+}
 
+void MainView::buildInputs() {
+  // The practice count box (only seen in practice mode) is made when it is first shown: its
+  // text layout is the first use of a font, and loading the fonts can wait until the window
+  // is up.
   auto* menu = new QWidget(this);
   menu->setAutoFillBackground(true);
   menu->setPalette(QPalette(QColor(0xF0, 0xF0, 0xF0)));
   addEntry(form_.MenuBar1, menu);
   sound_ = new QCheckBox(form_.CheckBoxSound.text, this);
   sound_->setFont(toFont(ui::Font{QString(), 13, false}));
-  sound_->setStyleSheet(QStringLiteral("QCheckBox { color: black; padding-left: 4px; }"));
+  setTextColor(sound_, Qt::black);
   connect(sound_, &QCheckBox::toggled, this, [this](bool on) {
     if (!syncing_) form_.CheckBoxSound.checked = on;
   });
@@ -178,13 +210,12 @@ void MainView::buildInputs() {
 }
 
 void MainView::buildModeControls() {
-  const QString radioStyle = QStringLiteral("QRadioButton { color: white; }");
   honban_ = new QRadioButton(form_.RadioButtonHonban.text, this);
   renshu_ = new QRadioButton(form_.RadioButtonRenshu.text, this);
   auto* group = new QButtonGroup(this);
   for (QRadioButton* r : {honban_, renshu_}) {
     r->setFont(toFont(form_.RadioButtonHonban.font));
-    r->setStyleSheet(radioStyle);
+    setTextColor(r, Qt::white);
     group->addButton(r);
   }
   connect(honban_, &QRadioButton::toggled, this, [this](bool) {
@@ -210,10 +241,19 @@ void MainView::buildModeControls() {
 
 void MainView::setFocusOrder() {
   // Mode and grade first, then the buttons bar by bar, left to right.
-  const std::vector<QWidget*> order{
-      honban_, renshu_, combo_, edit_, widgetFor(form_.BtnHint), widgetFor(form_.BtnRepeat),
-      widgetFor(form_.BtnKaito), widgetFor(form_.BtnShutudai), widgetFor(form_.BtnSeiseki),
-      widgetFor(form_.BtnTuikaMondai), widgetFor(form_.BtnHelp), sound_};
+  std::vector<QWidget*> order{honban_,
+                              renshu_,
+                              combo_,
+                              edit_,
+                              widgetFor(form_.BtnHint),
+                              widgetFor(form_.BtnRepeat),
+                              widgetFor(form_.BtnKaito),
+                              widgetFor(form_.BtnShutudai),
+                              widgetFor(form_.BtnSeiseki),
+                              widgetFor(form_.BtnTuikaMondai),
+                              widgetFor(form_.BtnHelp),
+                              sound_};
+  std::erase(order, nullptr);
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -225,6 +265,7 @@ QWidget* MainView::widgetFor(const ui::Control& control) const {
 
 void MainView::sync() {
   if (entries_.empty()) build();
+  if (!edit_ && effectivelyVisible(form_.EditRenshuLevel)) buildPracticeEdit();
   syncing_ = true;
   for (const Entry& e : entries_) syncEntry(e);
   syncInputs();
@@ -240,6 +281,7 @@ void MainView::syncEntry(const Entry& e) {
                  QPoint(qRound(at.x() + c.width) - 1, qRound(at.y() + c.height) - 1));
   if (c.name == form_.RectNewRecord.name)
     geometry = static_cast<ShapeWidget*>(e.widget)->boundingBox(at);
+  if (e.widget == sound_) geometry.setLeft(geometry.left() + kSoundIndent);
   if (e.widget->geometry() != geometry) e.widget->setGeometry(geometry);
   e.widget->setEnabled(effectivelyEnabled(c));
   e.widget->setVisible(effectivelyVisible(c));
@@ -247,8 +289,9 @@ void MainView::syncEntry(const Entry& e) {
 }
 
 void MainView::syncInputs() {
-  if (edit_->text() != form_.EditRenshuLevel.text) edit_->setText(form_.EditRenshuLevel.text);
-  if (editFocusRequests_ != form_.EditRenshuLevel.focusRequests) {
+  if (edit_ && edit_->text() != form_.EditRenshuLevel.text)
+    edit_->setText(form_.EditRenshuLevel.text);
+  if (edit_ && editFocusRequests_ != form_.EditRenshuLevel.focusRequests) {
     editFocusRequests_ = form_.EditRenshuLevel.focusRequests;
     edit_->setFocus();
   }
@@ -286,6 +329,7 @@ void MainView::paintEvent(QPaintEvent*) {
   g.setColorAt(0.3077, QColor::fromRgba(0xFF1E965F));
   g.setColorAt(1, QColor::fromRgba(0xFF121111));
   p.fillRect(rect(), g);
+  if (afterFirstFrame) QTimer::singleShot(0, this, std::exchange(afterFirstFrame, {}));
 }
 
 void MainView::closeEvent(QCloseEvent* e) {

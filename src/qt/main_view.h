@@ -35,6 +35,9 @@ class MainView : public QWidget {
 
   QWidget* widgetFor(const ui::Control& control) const;
 
+  // Runs once, just after the first frame is on screen: for work the window can show without.
+  std::function<void()> afterFirstFrame;
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void closeEvent(QCloseEvent*) override;
@@ -51,6 +54,7 @@ class MainView : public QWidget {
   void build();
   void buildButtons();
   void buildInputs();
+  void buildPracticeEdit();
   void buildModeControls();
   void setFocusOrder();
   void addEntry(ui::Control& model, QWidget* widget, std::function<void()> apply = {});
