@@ -1,5 +1,7 @@
 #include "game/schedule.h"
 
+#include <algorithm>
+
 const std::array<QString, kGrades>& gradeNames() {
   static const std::array<QString, kGrades> names{QStringLiteral("初級"), QStringLiteral("中級"),
                                                   QStringLiteral("上級"), QStringLiteral("最上級")};
@@ -12,6 +14,7 @@ int firstLevel(int kyu) {
 }
 
 int nextLevel(int kyu, int clearedStage, int level) {
-  if (kyu == 1 || clearedStage % 2 == 0) return level + 1;
+  // A resumed record may hold any Level the history can take; advancing never goes past it.
+  if (kyu == 1 || clearedStage % 2 == 0) return std::min(level + 1, kMaxLevel);
   return level;
 }

@@ -20,5 +20,5 @@ const std::array<QString, kGrades>& gradeNames();
 int firstLevel(int kyu);
 
 // Scramble moves after stage `clearedStage` was cleared at `level`: grade 1 adds one move
-// every stage, the other grades after every even stage.
+// every stage, the other grades after every even stage; never more than kMaxLevel.
 int nextLevel(int kyu, int clearedStage, int level);

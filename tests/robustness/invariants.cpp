@@ -187,10 +187,17 @@ QStringList stateViolations(const TForm1& f, bool betweenEvents) {
 
   faults.check(!f.Shutudaithu && !f.FileSaving && !f.Judging && !f.PanelMoving,
                QStringLiteral("a guard is still set after the event"));
+  faults.check(f.RadioButtonHonban.checked == !f.Renshu && f.RadioButtonRenshu.checked == f.Renshu,
+               QStringLiteral("the mode buttons do not show the mode"));
   faults.check(f.ComboBoxKyu.itemIndex == f.Kyu - 1,
                QStringLiteral("the drop-down shows grade %1 but the grade is %2")
                    .arg(f.ComboBoxKyu.itemIndex + 1)
                    .arg(f.Kyu));
+  return faults.list;
+}
+
+QStringList progressViolations(const TForm1& f) {
+  Faults faults;
   if (!f.Renshu && inRange(f.Stage, 1, 10) && inRange(f.Kyu, 1, 4)) {
     faults.check(f.Level == scheduledLevel(f.Kyu, f.Stage),
                  QStringLiteral("grade %1 stage %2 has Level %3, the schedule says %4")
@@ -201,8 +208,6 @@ QStringList stateViolations(const TForm1& f, bool betweenEvents) {
   }
   faults.check(f.Renshu || !f.Kaitothu || !f.StageClear,
                QStringLiteral("a real-mode question is on while the stage counts as cleared"));
-  faults.check(f.RadioButtonHonban.checked == !f.Renshu && f.RadioButtonRenshu.checked == f.Renshu,
-               QStringLiteral("the mode buttons do not show the mode"));
   return faults.list;
 }
 

@@ -14,10 +14,15 @@ class TForm1;
 QStringList boardViolations(const TForm1& f);
 
 // Flags, ranges and counts: Shutudaithu and Kaitothu never both set, KaitoShowing only when given
-// up, GameClear only at stage 0 and never in practice, grade 1..4 with the drop-down on it, stage
-// 0..10, the stage schedule in real mode, counts never negative, the idiom pools in step with their
-// used flags. `betweenEvents` adds what holds once no handler is running (no guard left set).
+// up, GameClear only at stage 0 and never in practice, grade 1..4, stage 0..10, counts never
+// negative, the idiom pools in step with their used flags. `betweenEvents` adds what holds once no
+// handler is running: no guard left set, the drop-down and the mode buttons showing grade and mode.
 QStringList stateViolations(const TForm1& f, bool betweenEvents);
+
+// How a real-mode game played from its start progresses: the stage schedule gives Level, and a
+// question on is never one whose stage already counts as cleared. (A hand-made saved game can
+// hold other values that are harmless to resume.)
+QStringList progressViolations(const TForm1& f);
 
 // What the test knows of the player's past that the window does not show.
 struct PlayContext {

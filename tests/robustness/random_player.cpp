@@ -138,7 +138,7 @@ void RandomPlayer::checkAll() {
                   .arg(f.TotalCount)
                   .arg(ledger_);
   }
-  faults += questionViolations(f);
+  faults += progressViolations(f) + questionViolations(f);
   if (!f.Renshu) faults += replayViolations(f);
   if (!f.Title) {
     for (int g = 1; g <= 4; ++g) {

@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "save/record_check.h"
+#include "text/ansi_codec.h"
 #include "text/file_bytes.h"
 
 namespace {
@@ -61,11 +62,15 @@ QStringList differencesFromSaved(const TForm1& f, const LoadedGame& saved, bool 
   for (int g = 1; g <= 4; ++g) d.same("HighScore", f.HighScore[g], r.HighScore[g - 1]);
   for (int c = 0; c < 16; ++c)
     d.same("ShutudaiPanelNo", f.ShutudaiPanelNo[c], r.ShutudaiPanelNo[c]);
+  // A character the code page cannot hold is saved as '?': compare what the file can say.
+  const auto text = [afterResume](const QString& s) {
+    return afterResume ? s : decodeAnsi(encodeAnsi(s).bytes).text;
+  };
   for (int i = 0; i < 4; ++i) {
     d.same("ShutudaiNo", f.ShutudaiNo[i], r.ShutudaiNo[i]);
-    d.same("the idioms", f.Mondai[i], saved.idioms.Mondai[i]);
-    d.same("the meanings", f.HintBun[i], saved.idioms.HintBun[i]);
-    d.same("the readings", f.Yomigana[i], saved.idioms.Yomigana[i]);
+    d.same("the idioms", text(f.Mondai[i]), saved.idioms.Mondai[i]);
+    d.same("the meanings", text(f.HintBun[i]), saved.idioms.HintBun[i]);
+    d.same("the readings", text(f.Yomigana[i]), saved.idioms.Yomigana[i]);
   }
   const int moves = std::clamp(r.Level, 0, 101);
   for (int k = 0; k < moves; ++k) {

@@ -1,0 +1,52 @@
+// "NewTuikamondai.txt", the player's own idioms in the ANSI code page. The game counts the groups
+// it takes, asks them among the built-in ones, shows the file in its editor, saves it again, and
+// resumes a question of them by their texts.
+#include "fuzz/harness.h"
+#include "pool/idiom_list.h"
+#include "secondary/form2.h"
+#include "text/ansi_codec.h"
+#include "text/line_split.h"
+#include "text/text_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bytes = fuzz::bytesOf(QByteArrayView(data, static_cast<qsizetype>(size)));
+  const QStringList lines = splitLines(decodeAnsi(bytes).text);
+  const IdiomList list = parseTuikaMondai(lines);
+  const QString file = QStringLiteral("NewTuikamondai.txt");
+
+  fuzz::writeUserFiles({{file, bytes}});
+  fuzz::Run run;
+  fuzz::require(fuzz::startAndResume(run), "the game starts");
+  TForm1& f = *run.form;
+  fuzz::require(f.TuikaJukugos == list.size() && f.TuikaJukugoSL == list.jukugo,
+                "the added idioms as parsed");
+  for (int question = 0; question < 4; ++question) {
+    for (int k = f.Level - 1; k >= 0; --k) f.PanelMojiClick(f.MovePanelNo[k]);
+    f.PanelMojiClick(f.OutPanelNo);
+    f.BtnShutudaiClick();
+    fuzz::checkGame(f, "a question with the added idioms");
+  }
+  bool shown = false;
+  run.host.onModal = [&](TForm2& editor) {
+    shown = true;
+    fuzz::require(editor.MemoHelp.lines == lines, "the editor shows the file");
+    editor.BtnTuikaOKClick();
+    if (!editor.IsSaved()) {
+      editor.BtnTuikaCancelClick();  // a character the file cannot hold: the player is told
+      return;
+    }
+    const std::optional<AnsiLines> again =
+        readAnsiLines(fuzz::folders().dataFolda + QLatin1Char('/') + file);
+    fuzz::require(again && again->lines == lines, "saved as shown");
+  };
+  f.BtnTuikaMondaiClick();
+  run.host.onModal = nullptr;
+  fuzz::require(shown, "the editor opens");
+  fuzz::playOnAndClose(run);
+
+  fuzz::Run again;
+  fuzz::require(fuzz::startAndResume(again), "the game starts again");
+  fuzz::require(again.offered, "the closed game is offered");
+  fuzz::playOnAndClose(again);
+  return 0;
+}

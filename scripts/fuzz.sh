@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Fuzzes every reader of outside data for a while: each target of fuzz/ runs for the given number
+# of seconds (default 30), starting from its seed corpus fuzz/corpus/<target>.
+#
+#   scripts/fuzz.sh [seconds] [target ...]      e.g. scripts/fuzz.sh 600 record1 jukugo
+#
+# New interesting inputs collect in build-robust/fuzz/<target>/corpus and the seeds stay as they
+# are. An input that breaks a rule stops the run and is written to build-robust/fuzz/<target>/ as
+# crash-<hash> (or leak-, timeout-): mend the fault, then copy the input into fuzz/corpus/<target>/
+# so that every test run replays it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-30}
+[ $# -gt 0 ] && shift
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for source in fuzz/fuzz_*.cpp; do
+    name=$(basename "$source" .cpp)
+    targets+=("${name#fuzz_}")
+  done
+fi
+
+scripts/install-deps.sh clang libclang-rt-14-dev
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize --target "${targets[@]/#/fuzz_}"
+
+# Lighter allocator bookkeeping than the test runs: about half again as many inputs a second.
+export ASAN_OPTIONS="quarantine_size_mb=8:malloc_context_size=8:max_malloc_fill_size=0"
+export QT_QPA_PLATFORM=offscreen
+status=0
+for target in "${targets[@]}"; do
+  work=build-robust/fuzz/$target
+  mkdir -p "$work/corpus"
+  echo "== fuzz_$target for ${seconds}s"
+  if ! build-robust/sanitize/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$work/" "$work/corpus" "fuzz/corpus/$target" >"$work/log" 2>&1; then
+    status=1
+    grep -E "broken rule|ERROR|SUMMARY|Test unit written" -A3 "$work/log" || tail -20 "$work/log"
+  fi
+  grep -E "stat::number_of_executed_units|stat::average_exec_per_sec" "$work/log" | sed 's/^/   /'
+done
+exit $status
