@@ -1,16 +1,16 @@
 #include "qt/control_widgets.h"
 
-#include "qt/accessibility.h"
-
 #include <QEnterEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QFontMetricsF>
+#include <QPixmapCache>
+
+#include "qt/accessibility.h"
 
 namespace view {
 
-LabelWidget::LabelWidget(const ui::Label& model, QWidget* parent)
-    : QWidget(parent), model_(model) {
+LabelWidget::LabelWidget(const ui::Label& model, QWidget* parent) : QWidget(parent), model_(model) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !model.hitTest);
   setAccessibleName(model.hint);
 }
@@ -46,11 +46,9 @@ void PictureWidget::apply() {
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
-  const QPixmap& pixmap = images_.get(model_.image);
+  const QPixmap& pixmap = images_.fitted(model_.image, size(), devicePixelRatioF());
   if (pixmap.isNull()) return;
-  QPainter p(this);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawPixmap(rect(), pixmap);
+  QPainter(this).drawPixmap(0, 0, pixmap);
 }
 
 void PictureWidget::enterEvent(QEnterEvent*) {
@@ -107,28 +105,76 @@ void TileWidget::setSpokenName(const QString& name) {
   if (accessibleName() != name) setAccessibleName(name);
 }
 
+TileWidget::Look TileWidget::look() const {
+  return Look{size(),
+              devicePixelRatioF(),
+              character_,
+              color_,
+              tile_.fill,
+              tile_.stroke,
+              tile_.strokeThickness,
+              tile_.roundJoins,
+              text_.font.bold,
+              QRectF(text_.x, text_.y, text_.width, text_.height)};
+}
+
 void TileWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
+  // Drawing a tile (a thick rounded outline and a glyph stretched from a large font) costs far
+  // more than copying it: it is drawn again only when what it shows has changed.
+  const Look now = look();
+  if (face_.isNull() || !(now == look_)) {
+    look_ = now;
+    face_ = drawFace(now);
+  }
+  QPainter(this).drawPixmap(0, 0, face_);
+}
+
+// The tile without its character, shared by all tiles of one size.
+QPixmap TileWidget::background(const Look& look) {
+  const QString key = QStringLiteral("kuminarabe tile %1x%2 %3 %4 %5 %6 %7")
+                          .arg(look.size.width())
+                          .arg(look.size.height())
+                          .arg(look.devicePixelRatio)
+                          .arg(look.fill)
+                          .arg(look.stroke)
+                          .arg(look.strokeThickness)
+                          .arg(look.roundJoins);
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
+  pixmap = QPixmap(look.size * look.devicePixelRatio);
+  pixmap.setDevicePixelRatio(look.devicePixelRatio);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  const double half = tile_.strokeThickness / 2;
-  QPen pen(toColor(tile_.stroke), tile_.strokeThickness);
-  pen.setJoinStyle(tile_.roundJoins ? Qt::RoundJoin : Qt::MiterJoin);
+  const double half = look.strokeThickness / 2;
+  QPen pen(toColor(look.stroke), look.strokeThickness);
+  pen.setJoinStyle(look.roundJoins ? Qt::RoundJoin : Qt::MiterJoin);
   p.setPen(pen);
-  p.setBrush(toColor(tile_.fill));
-  p.drawRect(QRectF(half, half, width() - 2 * half, height() - 2 * half));
-  if (character_.isEmpty()) return;
+  p.setBrush(toColor(look.fill));
+  p.drawRect(QRectF(half, half, look.size.width() - 2 * half, look.size.height() - 2 * half));
+  p.end();
+  QPixmapCache::insert(key, pixmap);
+  return pixmap;
+}
+
+QPixmap TileWidget::drawFace(const Look& look) {
+  QPixmap face = background(look);  // painting on it below makes it the tile's own copy
+  if (look.character.isEmpty()) return face;
   // The character's layout box (advance by line height, not its ink) is stretched to fill
   // the text box, so thin characters such as 一 keep their shape.
-  const QFont font = toFont(ui::Font{QString(), 100, text_.font.bold});
+  const QFont font = toFont(ui::Font{QString(), 100, look.bold});
   const QFontMetricsF metrics(font);
-  const QRectF layout(0, 0, metrics.horizontalAdvance(character_), metrics.height());
-  if (layout.isEmpty()) return;
-  const QRectF box(text_.x, text_.y, text_.width, text_.height);
+  const QRectF layout(0, 0, metrics.horizontalAdvance(look.character), metrics.height());
+  if (layout.isEmpty()) return face;
+  QPainter p(&face);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF& box = look.textBox;
   p.translate(box.topLeft());
   p.scale(box.width() / layout.width(), box.height() / layout.height());
   p.setFont(font);
-  p.setPen(toColor(text_.fontColor));
-  p.drawText(QPointF(0, metrics.ascent()), character_);
+  p.setPen(toColor(look.color));
+  p.drawText(QPointF(0, metrics.ascent()), look.character);
+  return face;
 }
 
 void TileWidget::mousePressEvent(QMouseEvent* e) {
@@ -159,11 +205,10 @@ void PictureButton::apply() {
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.setRenderHint(QPainter::Antialiasing);
   if (!isEnabled()) p.setOpacity(0.45);
-  const QPixmap& pixmap = images_.get(model_.face.image);
-  if (!pixmap.isNull()) p.drawPixmap(rect(), pixmap);
+  const QPixmap& pixmap = images_.fitted(model_.face.image, size(), devicePixelRatioF());
+  if (!pixmap.isNull()) p.drawPixmap(0, 0, pixmap);
   if (isEnabled() && (underMouse() || isDown() || hasFocus())) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, isDown() ? 70 : 40));

@@ -3,6 +3,7 @@
 // they show from the model and repaints only when that changed.
 
 #include <QAbstractButton>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
@@ -74,11 +75,28 @@ class TileWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent*) override;
 
  private:
+  // Everything the face of a tile depends on.
+  struct Look {
+    QSize size;
+    qreal devicePixelRatio = 1;
+    QString character;
+    ui::Argb color = 0, fill = 0, stroke = 0;
+    double strokeThickness = 0;
+    bool roundJoins = false, bold = false;
+    QRectF textBox;
+    bool operator==(const Look&) const = default;
+  };
+  Look look() const;
+  static QPixmap background(const Look& look);
+  static QPixmap drawFace(const Look& look);
+
   const ui::Shape& tile_;
   const ui::Label& text_;
   QString character_;
   ui::Argb color_ = 0;
   bool pressed_ = false;
+  Look look_;
+  QPixmap face_;
 };
 
 // A button that shows only its face picture.

@@ -23,10 +23,15 @@ class ImageCache {
  public:
   explicit ImageCache(QString dataFolder) : folder_(std::move(dataFolder)) {}
   const QPixmap& get(const QString& fileName);
+  // The picture scaled once to the size it is shown at (the files are drawn for high-density
+  // screens): a repaint is then a plain copy, and only the smaller copy is kept.
+  const QPixmap& fitted(const QString& fileName, QSize size, qreal devicePixelRatio);
 
  private:
+  QPixmap load(const QString& fileName) const;
   QString folder_;
   QHash<QString, QPixmap> cache_;
+  QHash<QString, QPixmap> fitted_;
 };
 
 // Model text uses CR (and CR LF) for line breaks.
