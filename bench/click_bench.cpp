@@ -173,6 +173,12 @@ int main(int argc, char* argv[]) {
   std::mt19937 pick(7);
   const auto tile = [&form, &window](int t) { return window.widgetFor(form.PanelMoji[t]); };
 
+  // An idle tick of the game's one-second timer, with nothing pending: what the game costs
+  // while the player thinks.
+  Figure tick{"idle_tick"};
+  for (int i = 0; i < rounds; ++i)
+    bench.time(tick, &window, [&] { window.forward([&form] { form.Timer1Timer(); }); });
+
   Figure slide{"slide"};
   for (int i = 0; i < slides; ++i) {
     int t = -1;
@@ -206,7 +212,8 @@ int main(int argc, char* argv[]) {
     bench.bareClick();
   }
 
-  for (const Figure* f : {&slide, &hint, &judge, &question, &scramble, &bench.floor()}) print(*f);
+  for (const Figure* f : {&slide, &hint, &judge, &question, &scramble, &tick, &bench.floor()})
+    print(*f);
   window.close();
   form.FormDestroy();
   return 0;

@@ -1,29 +1,34 @@
 #!/usr/bin/env bash
 # Builds in Release and measures the game against a bare Qt window, run by run, under a private
-# X server: start to window, first frame, peak memory, click to frame, idle CPU and the time of
-# the whole test suite. Prints the machine, the figures and their ratios; a copy of the output
-# is left in build/bench-release/bench-last.txt.
+# X server with a private session bus and sound server (as on a desktop): start to window,
+# first frame, peak memory, click to frame, idle CPU and the time of the whole test suite.
+# Prints the machine, the figures and their ratios; a copy of the output is left in
+# build/bench-release/bench-last.txt. See bench/RESULTS.md for what each figure means.
 # Usage: scripts/bench.sh [start-runs (15)] [idle-runs (3)] [slides (3000)]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 idle_runs=${2:-3}
 slides=${3:-3000}
-rounds=200  # hints, judgements and questions
+rounds=200 # hints, judgements, questions and idle ticks
 
 work=$(mktemp -d)
-xvfb=""
+helpers=()
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-quietly() {  # quietly command...: shows the command's output only when it fails
-  "$@" >"$work/log" 2>&1 || { cat "$work/log" >&2; echo "failed: $*" >&2; exit 1; }
+quietly() { # quietly command...: shows the command's output only when it fails
+  "$@" >"$work/log" 2>&1 || {
+    cat "$work/log" >&2
+    echo "failed: $*" >&2
+    exit 1
+  }
 }
 
-scripts/install-deps.sh libx11-dev xvfb >&2
+scripts/install-deps.sh libx11-dev xvfb dbus-daemon pulseaudio >&2
 build=build/bench-release
 echo "Building in Release ($build)..." >&2
 quietly cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -35,31 +40,38 @@ bin=$(cd "$build" && pwd)
 mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -noreset -nolisten tcp 3>"$work/display" \
   >/dev/null 2>&1 &
-xvfb=$!
+helpers+=($!)
 read -r display <"$work/display"
 export DISPLAY=":$display"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
+# A session bus, as every desktop has (without one, each program spends its start looking for
+# one), and a sound server with a silent output, so that clicks play their sounds.
+bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=$(head -1 <<<"$bus")
+helpers+=("$(tail -1 <<<"$bus")")
+HOME="$XDG_RUNTIME_DIR" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+  -L module-null-sink -L module-native-protocol-unix >/dev/null 2>&1 &
+helpers+=($!)
+for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.1; done
+sound="null sink of a private sound server"
+[ -S "$XDG_RUNTIME_DIR/pulse/native" ] || sound="none (the sound server did not start)"
+
 # Each game run starts as a new player: no saved game to offer, nothing left behind.
-fresh_home() {
-  local h
-  h=$(mktemp -d "$work/home.XXXX")
-  echo "$h"
+fresh_home() { mktemp -d "$work/home.XXXX"; }
+launch() { # launch [x_launch options] -- program: prints key=value pairs
+  "$bin/bench_x_launch" "$@" 2>>"$work/programs.log" || {
+    tail -5 "$work/programs.log" >&2
+    echo "failed: $*" >&2
+    exit 1
+  }
 }
-launch() {  # launch [x_launch options] -- program: prints key=value pairs
-  "$bin/bench_x_launch" "$@" 2>>"$work/programs.log" ||
-    { tail -5 "$work/programs.log" >&2; echo "failed: $*" >&2; exit 1; }
-}
-value() {  # value key line
-  sed -n "s/.*\b$1=\([-0-9.]*\).*/\1/p" <<<"$2"
-}
-median() {  # median file
-  sort -g "$1" | awk '{v[NR]=$1} END {if (NR==0) print "nan"; else if (NR%2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'
-}
-record() {  # record name value
-  echo "$2" >>"$work/$1"
+value() { sed -n "s/.*\b$1=\([-0-9.]*\).*/\1/p" <<<"$2"; } # value key line
+record() { echo "$2" >>"$work/$1"; }                       # record figure value
+median() {                                                  # median file
+  sort -g "$1" | awk '{v[NR]=$1} END {if (NR%2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'
 }
 
 game_start() {
@@ -78,7 +90,7 @@ bare_start() {
   line=$(KUMINARABE_BENCH_FRAME=1 launch -f -- "$bin/bench_bare_window")
   record bare_frame "$(value frame_ms "$line")"
 }
-pair_ratios() {  # pair_ratios figure: the ratio of each run to the reference of the same run
+pair_ratios() { # pair_ratios figure: each run's figure over the reference of the same run
   paste "$work/game_$1" "$work/bare_$1" | awk '{printf "%.4f\n", $1/$2}' >"$work/ratio_$1"
 }
 
@@ -90,16 +102,17 @@ for i in $(seq "$runs"); do
 done
 for f in map frame hwm; do pair_ratios "$f"; done
 
-echo "Measuring idle CPU: $idle_runs runs of 14 s each program..." >&2
-# Title phase: 0.5–2.5 s after the map (its ticks at about 1 s and 2 s); play: 4–14 s, after
-# the title has ended, with a question on the board and nothing pending.
+echo "Measuring idle CPU: $idle_runs runs of 14 s of each program..." >&2
+# Title phase: 0.5–2.5 s after the map (its ticks come at about 1 s and 2 s). Play: 4–14 s,
+# after the title has ended, with a question on the board and nothing pending.
+spans=(-c 500:2000 -c 4000:10000)
 for _ in $(seq "$idle_runs"); do
-  line=$(HOME=$(fresh_home) launch -c 500:2000 -c 4000:10000 -- "$bin/kuminarabe")
+  line=$(HOME=$(fresh_home) launch "${spans[@]}" -- "$bin/kuminarabe")
   record game_title_cpu "$(value cpu0_exact_ms "$line")"
   record game_title_cpu_stat "$(value cpu0_ms "$line")"
   record game_idle_cpu "$(value cpu1_exact_ms "$line")"
   record game_idle_cpu_stat "$(value cpu1_ms "$line")"
-  line=$(launch -c 500:2000 -c 4000:10000 -- "$bin/bench_bare_window")
+  line=$(launch "${spans[@]}" -- "$bin/bench_bare_window")
   record bare_title_cpu "$(value cpu0_exact_ms "$line")"
   record bare_idle_cpu "$(value cpu1_exact_ms "$line")"
 done
@@ -112,51 +125,50 @@ echo "Measuring the test suite: 3 runs of ctest..." >&2
 for _ in 1 2 3; do
   t0=$(date +%s.%N)
   QT_QPA_PLATFORM=offscreen quietly ctest --test-dir "$build" --parallel "$(nproc)"
-  t1=$(date +%s.%N)
-  record suite "$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.2f", b-a}')"
+  record suite "$(awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN {printf "%.2f", b-a}')"
 done
 
-pct() {  # pct ms-file span-ms: median CPU time as a percentage of one core
-  awk -v m="$(median "$1")" -v s="$2" 'BEGIN {printf "%.3f", m/s*100}'
-}
-click() {  # click name field
-  sed -n "s/^$1 .*\b$2=\([-0-9.]*\).*/\1/p" "$work/clicks"
-}
-div() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
-mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k/1024}'; }
+fmt() { awk -v v="$1" -v f="$2" 'BEGIN {printf f, v}'; }          # fmt value format
+pct() { fmt "$(median "$1")" "%.3f" | awk -v s="$2" '{printf "%.3f", $1/s*100}'; } # of a core
+click() { sed -n "s/^$1 .*\b$2=\([-0-9.]*\).*/\1/p" "$work/clicks"; } # click figure field
+row() { printf '%-36s %10s %10s %9s   %s\n' "$@"; }
 
 {
-  echo "kuminarabe benchmarks — $(date -u '+%Y-%m-%d %H:%M UTC')"
-  echo "command: scripts/bench.sh $runs $idle_runs $slides (commit $(git rev-parse --short HEAD 2>/dev/null || echo '?'))"
+  echo "kuminarabe benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC')"
+  echo "command: scripts/bench.sh $runs $idle_runs $slides" \
+    "(commit $(git rev-parse --short HEAD 2>/dev/null || echo '?'))"
   echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)," \
     "$(awk '/MemTotal/ {printf "%.1f GiB", $2/1048576}' /proc/meminfo) memory," \
-    "Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?'), Xvfb"
+    "Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?'), Xvfb; sound: $sound"
   echo
-  printf '%-34s %10s %10s %8s   %s\n' "figure (median of runs)" "game" "bare Qt" "ratio" "target"
-  printf '%-34s %10s %10s %8s   %s\n' "start to window, ms" "$(median "$work/game_map")" \
-    "$(median "$work/bare_map")" "$(median "$work/ratio_map")" "ratio <= 1.15"
-  printf '%-34s %10s %10s %8s   %s\n' "start to first frame, ms" "$(median "$work/game_frame")" \
-    "$(median "$work/bare_frame")" "$(median "$work/ratio_frame")" ""
-  printf '%-34s %10s %10s %8s   %s\n' "peak memory 1 s after map, MB" \
-    "$(mb "$(median "$work/game_hwm")")" "$(mb "$(median "$work/bare_hwm")")" \
-    "$(median "$work/ratio_hwm")" "ratio <= 1.3"
+  row "start-up (median of $runs runs)" "game" "bare Qt" "ratio" "target"
+  row "  exec to window mapped, ms" "$(fmt "$(median "$work/game_map")" %.1f)" \
+    "$(fmt "$(median "$work/bare_map")" %.1f)" "$(fmt "$(median "$work/ratio_map")" %.2f)" \
+    "ratio <= 1.15"
+  row "  exec to first frame, ms" "$(fmt "$(median "$work/game_frame")" %.1f)" \
+    "$(fmt "$(median "$work/bare_frame")" %.1f)" "$(fmt "$(median "$work/ratio_frame")" %.2f)" ""
+  row "  peak memory 1 s after map, MB" "$(fmt "$(median "$work/game_hwm")" '%.1f' | awk '{printf "%.1f", $1/1024}')" \
+    "$(fmt "$(median "$work/bare_hwm")" '%.1f' | awk '{printf "%.1f", $1/1024}')" \
+    "$(fmt "$(median "$work/ratio_hwm")" %.2f)" "ratio <= 1.3"
   echo
-  printf '%-34s %10s %10s %8s   %s\n' "click to frame, ms" "median" "p99" "p99/floor" "target"
-  floor_p99=$(click floor p99_ms)
-  for name in slide hint judgement question question99 floor; do
+  floor_median=$(click floor median_ms)
+  row "click to frame, ms" "median" "p99" "med/floor" "target"
+  for name in slide hint judgement question question99 idle_tick floor; do
     target=""
     [ "$name" = slide ] && target="p99 < 4 ms"
-    printf '%-34s %10s %10s %8s   %s\n' "  $name (n=$(click "$name" n))" "$(click "$name" median_ms)" \
-      "$(click "$name" p99_ms)" "$(div "$(click "$name" p99_ms)" "$floor_p99")" "$target"
+    row "  $name (n=$(click "$name" n))" "$(click "$name" median_ms)" "$(click "$name" p99_ms)" \
+      "$(awk -v a="$(click "$name" median_ms)" -v b="$floor_median" 'BEGIN {printf "%.1f", a/b}')" \
+      "$target"
   done
   echo
-  printf '%-34s %10s %10s %8s   %s\n' "idle CPU, % of one core" "game" "bare Qt" "" "target"
-  printf '%-34s %10s %10s %8s   %s\n' "  playing, 10 s between ticks" "$(pct "$work/game_idle_cpu" 10000)" \
+  row "idle CPU, % of one core (median)" "game" "bare Qt" "" "target"
+  row "  playing, 10 s between ticks" "$(pct "$work/game_idle_cpu" 10000)" \
     "$(pct "$work/bare_idle_cpu" 10000)" "" "< 0.5 %"
-  printf '%-34s %10s %10s %8s   %s\n' "  title phase, 2 s" "$(pct "$work/game_title_cpu" 2000)" \
+  row "  title phase, 2 s" "$(pct "$work/game_title_cpu" 2000)" \
     "$(pct "$work/bare_title_cpu" 2000)" "" "< 0.5 %"
-  printf '%-34s %10s %10s %8s   %s\n' "  (same from utime+stime)" \
-    "$(pct "$work/game_idle_cpu_stat" 10000)/$(pct "$work/game_title_cpu_stat" 2000)" "" "" ""
+  row "  game from utime+stime: play/title" \
+    "$(pct "$work/game_idle_cpu_stat" 10000)/$(pct "$work/game_title_cpu_stat" 2000)" "" "" \
+    "(counted in 10 ms steps)"
   echo
-  printf '%-34s %10s %10s %8s   %s\n' "test suite (ctest -j$(nproc)), s" "$(median "$work/suite")" "" "" "< 30 s"
+  row "test suite (ctest -j$(nproc)), s" "$(median "$work/suite")" "" "" "< 30 s"
 } | tee "$bin/bench-last.txt"

@@ -45,6 +45,10 @@ void PictureWidget::apply() {
   update();
 }
 
+void PictureWidget::prefetch() {
+  images_.prefetch(model_.image, size(), devicePixelRatioF());
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
   const QPixmap& pixmap = images_.fitted(model_.image, size(), devicePixelRatioF());
   if (pixmap.isNull()) return;
@@ -201,6 +205,10 @@ void PictureButton::apply() {
   if (image_ == model_.face.image) return;
   image_ = model_.face.image;
   update();
+}
+
+void PictureButton::prefetch() {
+  images_.prefetch(model_.face.image, size(), devicePixelRatioF());
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

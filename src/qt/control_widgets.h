@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "qt/image_cache.h"
 #include "qt/style.h"
 #include "ui/controls.h"
 
@@ -30,6 +31,8 @@ class PictureWidget : public QWidget {
  public:
   PictureWidget(const ui::Picture& model, ImageCache& images, QWidget* parent);
   void apply();
+  // Has the picture read ahead of the first paint.
+  void prefetch();
   std::function<void()> onEnter;
 
  protected:
@@ -104,6 +107,7 @@ class PictureButton : public QAbstractButton {
  public:
   PictureButton(const ui::Button& model, ImageCache& images, QWidget* parent);
   void apply();
+  void prefetch();
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -87,6 +87,8 @@ MainView::MainView(TForm1& form, const QString& dataFolder) : form_(form), image
   setWindowTitle(form.Form.caption);
   setFixedSize(qRound(form.Form.clientWidth), qRound(form.Form.clientHeight));
   setFocusPolicy(Qt::StrongFocus);
+  // The gradient covers every pixel: no need to clear to the window colour first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   // Every control names its own font, so this one shows nowhere; but a control lays out its
   // text once before its own font is set, and with a Japanese font inherited here that first
   // layout does not load the desktop's default font as well.
@@ -264,14 +266,26 @@ QWidget* MainView::widgetFor(const ui::Control& control) const {
 }
 
 void MainView::sync() {
-  if (entries_.empty()) build();
+  const bool first = entries_.empty();
+  if (first) build();
   if (!edit_ && effectivelyVisible(form_.EditRenshuLevel)) buildPracticeEdit();
   syncing_ = true;
   for (const Entry& e : entries_) syncEntry(e);
+  if (first) prefetchPictures();
   syncInputs();
   syncStacking();
   syncing_ = false;
   syncTimer();
+}
+
+void MainView::prefetchPictures() {
+  // Reading the pictures is most of the first frame: it starts on another thread while the
+  // window is still being set up.
+  for (const Entry& e : entries_) {
+    if (!effectivelyVisible(*e.model)) continue;
+    if (auto* picture = dynamic_cast<PictureWidget*>(e.widget)) picture->prefetch();
+    if (auto* button = dynamic_cast<PictureButton*>(e.widget)) button->prefetch();
+  }
 }
 
 void MainView::syncEntry(const Entry& e) {

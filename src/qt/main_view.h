@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "qt/image_cache.h"
 #include "qt/style.h"
 
 class QCheckBox;
@@ -59,6 +60,7 @@ class MainView : public QWidget {
   void setFocusOrder();
   void addEntry(ui::Control& model, QWidget* widget, std::function<void()> apply = {});
   void syncEntry(const Entry& e);
+  void prefetchPictures();
   void syncInputs();
   void syncStacking();
   void syncTimer();

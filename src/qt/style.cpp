@@ -1,7 +1,5 @@
 #include "qt/style.h"
 
-#include <QPainter>
-
 namespace view {
 
 QColor toColor(ui::Argb argb) {
@@ -46,39 +44,6 @@ Qt::Alignment toAlignment(ui::TextAlign horizontal, ui::TextAlign vertical) {
       break;
   }
   return a;
-}
-
-QPixmap ImageCache::load(const QString& fileName) const {
-  QPixmap p;
-  if (!fileName.isEmpty()) p.load(folder_ + QLatin1Char('/') + fileName);
-  return p;
-}
-
-const QPixmap& ImageCache::get(const QString& fileName) {
-  auto it = cache_.find(fileName);
-  if (it == cache_.end()) it = cache_.insert(fileName, load(fileName));
-  return *it;
-}
-
-const QPixmap& ImageCache::fitted(const QString& fileName, QSize size, qreal devicePixelRatio) {
-  const QString key = QStringLiteral("%1 %2x%3 %4")
-                          .arg(fileName)
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(devicePixelRatio);
-  auto it = fitted_.find(key);
-  if (it != fitted_.end()) return *it;
-  const QPixmap source = cache_.contains(fileName) ? cache_.value(fileName) : load(fileName);
-  QPixmap out;
-  if (!source.isNull() && !size.isEmpty()) {
-    out = QPixmap(size * devicePixelRatio);
-    out.setDevicePixelRatio(devicePixelRatio);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(QPoint(0, 0), size), source);
-  }
-  return *fitted_.insert(key, out);
 }
 
 QString displayText(const QString& text) {

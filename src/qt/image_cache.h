@@ -1,0 +1,39 @@
+#pragma once
+// Pictures of the Data folder, loaded on first use; a missing file gives a null pixmap.
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <future>
+#include <map>
+
+namespace view {
+
+class ImageCache {
+ public:
+  explicit ImageCache(QString dataFolder) : folder_(std::move(dataFolder)) {}
+
+  // The picture as stored, kept once loaded.
+  const QPixmap& get(const QString& fileName);
+
+  // The picture scaled once to the size it is shown at (the files are drawn for high-density
+  // screens): a repaint is then a plain copy, and only the smaller copy is kept.
+  const QPixmap& fitted(const QString& fileName, QSize size, qreal devicePixelRatio);
+
+  // Starts reading and scaling a picture that is about to be shown on another thread, so that
+  // it is ready (or nearly) when the first frame is painted; `fitted` takes the result.
+  void prefetch(const QString& fileName, QSize size, qreal devicePixelRatio);
+
+ private:
+  QString fittedKey(const QString& fileName, QSize size, qreal devicePixelRatio) const;
+  QString path(const QString& fileName) const;
+
+  QString folder_;
+  QHash<QString, QPixmap> cache_;
+  QHash<QString, QPixmap> fitted_;
+  std::map<QString, std::future<QImage>> pending_;  // by fitted key
+};
+
+}  // namespace view
