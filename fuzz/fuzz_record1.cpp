@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::require(used == std::min<qsizetype>(bytes.size(), kDataRec1Size), "bytes used");
   const bool trusted = used == kDataRec1Size && isTrustworthy(rec);
 
-  static const QByteArray keys = fuzz::companionRecord3();
+  static const QByteArray keys = fuzz::companionRecord3(12);
   static const QByteArray idioms = fuzz::companionIdioms();
   fuzz::writeUserFiles({{QStringLiteral("record1.dat"), bytes},
                         {QStringLiteral("record3.ini"), keys},

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QStringList lines = splitLines(decodeAnsi(bytes).text);
 
   static const QByteArray record = fuzz::companionRecord1(5);
-  static const QByteArray keys = fuzz::companionRecord3();
+  static const QByteArray keys = fuzz::companionRecord3(5);
   fuzz::writeUserFiles({{QStringLiteral("record1.dat"), record},
                         {QStringLiteral("record3.ini"), keys},
                         {QStringLiteral("record.txt"), bytes}});

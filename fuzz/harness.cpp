@@ -51,6 +51,14 @@ GameFolders& folders() {
     GameFolders folders;
   };
   static Made made;  // removed when the process ends
+  // Forty idioms of the shipped list are enough to play on, and a start reads them faster.
+  static const bool shortList = [] {
+    const QString list = made.folders.dataFile(QStringLiteral("jukugo.txt"));
+    const QStringList lines = readUtf8Lines(list).value_or(QStringList()).mid(0, 3 * 40);
+    made.folders.writeData(QStringLiteral("jukugo.txt"), joinWithCrLf(lines).toUtf8());
+    return true;
+  }();
+  Q_UNUSED(shortList);
   return made.folders;
 }
 
@@ -79,9 +87,9 @@ QByteArray companionRecord1(int level) {
   return toBytes(rec);
 }
 
-QByteArray companionRecord3() {
+QByteArray companionRecord3(int level) {
   KeyFile keys = KeyFile::fromBytes({});
-  for (int k = 0; k <= 100; ++k) {
+  for (int k = 0; k < level; ++k) {
     keys.writeInteger(QStringLiteral("MovePanelNo"), QString::number(k), k % 15);
     keys.writeInteger(QStringLiteral("OldSpaceNo"), QString::number(k), (7 * k) % 16);
   }

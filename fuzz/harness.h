@@ -28,9 +28,10 @@ void clearUserFolder();
 void writeUserFiles(const std::map<QString, QByteArray>& files);
 
 // Saved files of a question being solved at grade 1, stage 1, with a history of `level` moves
-// (entries in range), 12 idiom lines and no achievements: the companions of a fuzzed file.
+// (entries in range; keys missing from the file read as 0), 12 idiom lines and no achievements:
+// the companions of a fuzzed file.
 QByteArray companionRecord1(int level);
-QByteArray companionRecord3();
+QByteArray companionRecord3(int level);
 QByteArray companionIdioms();
 
 struct Run {

@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
 
   const QString data = fuzz::folders().program + QStringLiteral("/Data/");
   put(QStringLiteral("jukugo"), QStringLiteral("shipped"),
-      readAll(data + QStringLiteral("jukugo.txt")));
+      readAll(source + QStringLiteral("/Data/jukugo.txt")));
   put(QStringLiteral("jukugo"), QStringLiteral("five"), makeJukugo(5));
   put(QStringLiteral("jukugo"), QStringLiteral("three"), makeJukugo(3));
   const QByteArray tuika = readAll(data + QStringLiteral("tuikamondai.txt"));

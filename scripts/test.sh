@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite (no display,
-# no sound device and no network needed).
+# no sound device and no network needed); then builds the rules, the window models and their
+# tests again under AddressSanitizer, UBSan and LeakSanitizer and runs them there too, with
+# every fuzz target replaying its seed corpus (scripts/sanitize.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
+scripts/sanitize.sh

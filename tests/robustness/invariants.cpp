@@ -10,11 +10,13 @@ namespace {
 constexpr int kCells = 16;
 constexpr int kWaitingGap = 5;
 
-// Collects faults: check(condition, text) records `text` when the condition fails.
+// Collects faults: check(condition, text) records text() when the condition fails.
 struct Faults {
   QStringList list;
-  void check(bool ok, const QString& text) {
-    if (!ok) list << text;
+  // The text is made only for a fault: the checks run after every event.
+  template <typename Text>
+  void check(bool ok, Text&& text) {
+    if (!ok) list << text();
   }
 };
 
@@ -70,12 +72,14 @@ void checkDrawing(const TForm1& f, Faults& faults) {
   for (int c = 0; c < kCells; ++c) {
     const int no = f.Map[c].No;
     if (no < 0) continue;
-    faults.check(f.PanelMoji[no].x == f.Map[c].X && f.PanelMoji[no].y == f.Map[c].Y,
-                 QStringLiteral("tile %1 is not drawn on its cell %2").arg(no).arg(c));
+    faults.check(f.PanelMoji[no].x == f.Map[c].X && f.PanelMoji[no].y == f.Map[c].Y, [&] {
+      return QStringLiteral("tile %1 is not drawn on its cell %2").arg(no).arg(c);
+    });
   }
   const ui::Shape& waiting = f.PanelMoji[f.OutPanelNo];
-  faults.check(waiting.x == 0 && waiting.y == -waiting.height - kWaitingGap,
-               QStringLiteral("the waiting tile is not at the waiting place while solving"));
+  faults.check(waiting.x == 0 && waiting.y == -waiting.height - kWaitingGap, [&] {
+    return QStringLiteral("the waiting tile is not at the waiting place while solving");
+  });
 }
 
 void checkHistory(const TForm1& f, Faults& faults) {
@@ -83,7 +87,7 @@ void checkHistory(const TForm1& f, Faults& faults) {
   for (int k = 0; k < moves; ++k) {
     faults.check(
         inRange(f.MovePanelNo[k], 0, kCells - 1) && inRange(f.OldSpaceNo[k], 0, kCells - 1),
-        QStringLiteral("scramble history entry %1 out of range").arg(k));
+        [&] { return QStringLiteral("scramble history entry %1 out of range").arg(k); });
   }
 }
 
@@ -94,19 +98,21 @@ int setFlags(const QVector<bool>& flags) {
 void checkPools(const TForm1& f, Faults& faults) {
   faults.check(f.JukugoSL.size() == f.Jukugos && f.ImiSL.size() == f.Jukugos &&
                    f.YomiSL.size() == f.Jukugos && f.ShutudaiSumi.size() == f.Jukugos,
-               QStringLiteral("the built-in pool's lists differ in length"));
-  faults.check(f.ShutudaiCount == setFlags(f.ShutudaiSumi),
-               QStringLiteral("ShutudaiCount %1 but %2 flags set")
-                   .arg(f.ShutudaiCount)
-                   .arg(setFlags(f.ShutudaiSumi)));
+               [&] { return QStringLiteral("the built-in pool's lists differ in length"); });
+  faults.check(f.ShutudaiCount == setFlags(f.ShutudaiSumi), [&] {
+    return QStringLiteral("ShutudaiCount %1 but %2 flags set")
+        .arg(f.ShutudaiCount)
+        .arg(setFlags(f.ShutudaiSumi));
+  });
   faults.check(f.TuikaJukugoSL.size() == f.TuikaJukugos && f.TuikaImiSL.size() == f.TuikaJukugos &&
                    f.TuikaYomiSL.size() == f.TuikaJukugos &&
                    f.TuikaShutudaiSumi.size() == f.TuikaJukugos,
-               QStringLiteral("the added pool's lists differ in length"));
-  faults.check(f.TuikaShutudaiCount == setFlags(f.TuikaShutudaiSumi),
-               QStringLiteral("TuikaShutudaiCount %1 but %2 flags set")
-                   .arg(f.TuikaShutudaiCount)
-                   .arg(setFlags(f.TuikaShutudaiSumi)));
+               [&] { return QStringLiteral("the added pool's lists differ in length"); });
+  faults.check(f.TuikaShutudaiCount == setFlags(f.TuikaShutudaiSumi), [&] {
+    return QStringLiteral("TuikaShutudaiCount %1 but %2 flags set")
+        .arg(f.TuikaShutudaiCount)
+        .arg(setFlags(f.TuikaShutudaiSumi));
+  });
 }
 
 }  // namespace
@@ -123,101 +129,118 @@ QStringList boardViolations(const TForm1& f) {
   Faults faults;
   const std::array<int, kCells> cells = boardCells(f);
   const Count board = countCells(cells);
-  faults.check(
-      inRange(f.SpaceNo, 0, kCells - 1) && inRange(f.OutPanelNo, 0, kCells - 1),
-      QStringLiteral("SpaceNo %1 or OutPanelNo %2 out of range").arg(f.SpaceNo).arg(f.OutPanelNo));
+  faults.check(inRange(f.SpaceNo, 0, kCells - 1) && inRange(f.OutPanelNo, 0, kCells - 1), [&] {
+    return QStringLiteral("SpaceNo %1 or OutPanelNo %2 out of range")
+        .arg(f.SpaceNo)
+        .arg(f.OutPanelNo);
+  });
   if (!faults.list.isEmpty()) return faults.list;  // the rest would index out of range
-  faults.check(board.inRange,
-               QStringLiteral("a cell holds a tile out of range: %1").arg(cellsText(cells)));
+  faults.check(board.inRange, [&] {
+    return QStringLiteral("a cell holds a tile out of range: %1").arg(cellsText(cells));
+  });
   const bool live =
       board.gaps == 1 && board.gapCell == f.SpaceNo && eachOnceExcept(board, f.OutPanelNo);
   const bool judged =
       board.gaps == 0 && eachOnceExcept(board, -1) && f.Map[f.SpaceNo].No == f.OutPanelNo;
-  faults.check(live || judged, QStringLiteral("the board is neither live nor judged: %1 (gap %2, "
-                                              "waiting %3)")
-                                   .arg(cellsText(cells))
-                                   .arg(f.SpaceNo)
-                                   .arg(f.OutPanelNo));
+  faults.check(live || judged, [&] {
+    return QStringLiteral(
+               "the board is neither live nor judged: %1 (gap %2, "
+               "waiting %3)")
+        .arg(cellsText(cells))
+        .arg(f.SpaceNo)
+        .arg(f.OutPanelNo);
+  });
   for (int c = 0; c < kCells; ++c) {
     faults.check(f.Map[c].X == f.PanelMoji[c].width * (c % 4) &&
                      f.Map[c].Y == f.PanelMoji[c].height * (c / 4),
-                 QStringLiteral("cell %1 is not at its place").arg(c));
+                 [&] { return QStringLiteral("cell %1 is not at its place").arg(c); });
   }
   if (f.Kaitothu) {
-    faults.check(live, QStringLiteral("solving, but the board has no gap"));
+    faults.check(live, [&] { return QStringLiteral("solving, but the board has no gap"); });
     if (live) checkDrawing(f, faults);
   }
   // The replay of a judged question starts from the starting arrangement, with the waiting tile
   // above the board again, and a stopped replay leaves it there.
   if (judged && !f.GiveUp) {
-    faults.check(f.PanelMoji[f.OutPanelNo].y >= 0,
-                 QStringLiteral("the board is judged but the waiting tile is above it"));
+    faults.check(f.PanelMoji[f.OutPanelNo].y >= 0, [&] {
+      return QStringLiteral("the board is judged but the waiting tile is above it");
+    });
   }
   std::array<int, kCells> start{};
   std::copy(f.ShutudaiPanelNo.begin(), f.ShutudaiPanelNo.end(), start.begin());
   const Count set = countCells(start);
-  faults.check(set.inRange && set.gaps == 1 && eachOnceExcept(set, f.OutPanelNo),
-               QStringLiteral("the starting arrangement is not whole: %1 (waiting %2)")
-                   .arg(cellsText(start))
-                   .arg(f.OutPanelNo));
+  faults.check(set.inRange && set.gaps == 1 && eachOnceExcept(set, f.OutPanelNo), [&] {
+    return QStringLiteral("the starting arrangement is not whole: %1 (waiting %2)")
+        .arg(cellsText(start))
+        .arg(f.OutPanelNo);
+  });
   checkHistory(f, faults);
   return faults.list;
 }
 
 QStringList stateViolations(const TForm1& f, bool betweenEvents) {
   Faults faults;
-  faults.check(!(f.Shutudaithu && f.Kaitothu), QStringLiteral("Shutudaithu and Kaitothu both set"));
+  faults.check(!(f.Shutudaithu && f.Kaitothu),
+               [&] { return QStringLiteral("Shutudaithu and Kaitothu both set"); });
   faults.check(!f.KaitoShowing || (f.GiveUp && !f.Kaitothu),
-               QStringLiteral("the replay runs but the question is not given up"));
-  faults.check(!f.GameClear || f.Stage == 0, QStringLiteral("GameClear at stage %1").arg(f.Stage));
-  faults.check(!(f.GameClear && f.Renshu), QStringLiteral("GameClear in practice mode"));
-  faults.check(inRange(f.Kyu, 1, 4), QStringLiteral("grade %1").arg(f.Kyu));
-  faults.check(inRange(f.Stage, 0, 10), QStringLiteral("stage %1").arg(f.Stage));
-  faults.check(inRange(f.Level, 0, 101), QStringLiteral("Level %1").arg(f.Level));
-  faults.check(f.PanelMoveCount >= 0 && f.TotalCount >= 0 && f.SeikaiMoveCount >= 0,
-               QStringLiteral("a negative count: %1 %2 %3")
-                   .arg(f.PanelMoveCount)
-                   .arg(f.TotalCount)
-                   .arg(f.SeikaiMoveCount));
+               [&] { return QStringLiteral("the replay runs but the question is not given up"); });
+  faults.check(!f.GameClear || f.Stage == 0,
+               [&] { return QStringLiteral("GameClear at stage %1").arg(f.Stage); });
+  faults.check(!(f.GameClear && f.Renshu),
+               [&] { return QStringLiteral("GameClear in practice mode"); });
+  faults.check(inRange(f.Kyu, 1, 4), [&] { return QStringLiteral("grade %1").arg(f.Kyu); });
+  faults.check(inRange(f.Stage, 0, 10), [&] { return QStringLiteral("stage %1").arg(f.Stage); });
+  faults.check(inRange(f.Level, 0, 101), [&] { return QStringLiteral("Level %1").arg(f.Level); });
+  faults.check(f.PanelMoveCount >= 0 && f.TotalCount >= 0 && f.SeikaiMoveCount >= 0, [&] {
+    return QStringLiteral("a negative count: %1 %2 %3")
+        .arg(f.PanelMoveCount)
+        .arg(f.TotalCount)
+        .arg(f.SeikaiMoveCount);
+  });
   for (int g = 1; g <= 4; ++g)
-    faults.check(f.HighScore[g] > 0,
-                 QStringLiteral("record of grade %1 is %2").arg(g).arg(f.HighScore[g]));
+    faults.check(f.HighScore[g] > 0, [&] {
+      return QStringLiteral("record of grade %1 is %2").arg(g).arg(f.HighScore[g]);
+    });
   checkPools(f, faults);
   if (!betweenEvents) return faults.list;
 
   faults.check(!f.Shutudaithu && !f.FileSaving && !f.Judging && !f.PanelMoving,
-               QStringLiteral("a guard is still set after the event"));
+               [&] { return QStringLiteral("a guard is still set after the event"); });
   faults.check(f.RadioButtonHonban.checked == !f.Renshu && f.RadioButtonRenshu.checked == f.Renshu,
-               QStringLiteral("the mode buttons do not show the mode"));
-  faults.check(f.ComboBoxKyu.itemIndex == f.Kyu - 1,
-               QStringLiteral("the drop-down shows grade %1 but the grade is %2")
-                   .arg(f.ComboBoxKyu.itemIndex + 1)
-                   .arg(f.Kyu));
+               [&] { return QStringLiteral("the mode buttons do not show the mode"); });
+  faults.check(f.ComboBoxKyu.itemIndex == f.Kyu - 1, [&] {
+    return QStringLiteral("the drop-down shows grade %1 but the grade is %2")
+        .arg(f.ComboBoxKyu.itemIndex + 1)
+        .arg(f.Kyu);
+  });
   return faults.list;
 }
 
 QStringList progressViolations(const TForm1& f) {
   Faults faults;
   if (!f.Renshu && inRange(f.Stage, 1, 10) && inRange(f.Kyu, 1, 4)) {
-    faults.check(f.Level == scheduledLevel(f.Kyu, f.Stage),
-                 QStringLiteral("grade %1 stage %2 has Level %3, the schedule says %4")
-                     .arg(f.Kyu)
-                     .arg(f.Stage)
-                     .arg(f.Level)
-                     .arg(scheduledLevel(f.Kyu, f.Stage)));
+    faults.check(f.Level == scheduledLevel(f.Kyu, f.Stage), [&] {
+      return QStringLiteral("grade %1 stage %2 has Level %3, the schedule says %4")
+          .arg(f.Kyu)
+          .arg(f.Stage)
+          .arg(f.Level)
+          .arg(scheduledLevel(f.Kyu, f.Stage));
+    });
   }
-  faults.check(f.Renshu || !f.Kaitothu || !f.StageClear,
-               QStringLiteral("a real-mode question is on while the stage counts as cleared"));
+  faults.check(f.Renshu || !f.Kaitothu || !f.StageClear, [&] {
+    return QStringLiteral("a real-mode question is on while the stage counts as cleared");
+  });
   return faults.list;
 }
 
 QStringList enabledViolations(const TForm1& f, const PlayContext& context) {
   Faults faults;
   const auto on = [&](const ui::Control& c, bool expected, const char* why) {
-    faults.check(c.enabled == expected,
-                 QStringLiteral("%1 should be %2: %3")
-                     .arg(c.name, expected ? QStringLiteral("on") : QStringLiteral("off"),
-                          QString::fromUtf8(why)));
+    faults.check(c.enabled == expected, [&] {
+      return QStringLiteral("%1 should be %2: %3")
+          .arg(c.name, expected ? QStringLiteral("on") : QStringLiteral("off"),
+               QString::fromUtf8(why));
+    });
   };
   if (f.Title) {
     for (const ui::Control* c : std::initializer_list<const ui::Control*>{
@@ -232,16 +255,18 @@ QStringList enabledViolations(const TForm1& f, const PlayContext& context) {
   on(f.BtnSeiseki, !f.KaitoShowing, "off only during the replay");
   on(f.ComboBoxKyu, !f.Renshu && !f.KaitoShowing, "real mode, not during the replay");
   faults.check(f.EditRenshuLevel.visible == f.Renshu,
-               QStringLiteral("the count box is shown exactly in practice mode"));
+               [&] { return QStringLiteral("the count box is shown exactly in practice mode"); });
   if (f.Renshu) on(f.EditRenshuLevel, !f.KaitoShowing, "off only during the replay");
   on(f.BtnShutudai, !(f.GameClear && f.HighScoreFlashCount < 5),
      "off only while the new record flashes");
   if (f.BtnHint.enabled) {
-    faults.check(!f.IsShowHint, QStringLiteral("BtnHint on while the hints are shown"));
+    faults.check(!f.IsShowHint,
+                 [&] { return QStringLiteral("BtnHint on while the hints are shown"); });
   }
   if (f.BtnRepeat.enabled) {
-    faults.check(f.Kaitothu && f.PanelMoveCount > 0,
-                 QStringLiteral("BtnRepeat on without a slide of the question being solved"));
+    faults.check(f.Kaitothu && f.PanelMoveCount > 0, [&] {
+      return QStringLiteral("BtnRepeat on without a slide of the question being solved");
+    });
   }
   if (f.KaitoShowing) {
     on(f.BtnHint, false, "replay");
@@ -264,15 +289,18 @@ QStringList questionViolations(const TForm1& f) {
   Faults faults;
   for (int i = 0; i < 4; ++i) {
     const int n = f.ShutudaiNo[i];
-    faults.check(n >= 0, QStringLiteral("idiom %1 has pool index %2").arg(i).arg(n));
+    faults.check(n >= 0,
+                 [&] { return QStringLiteral("idiom %1 has pool index %2").arg(i).arg(n); });
     if (n < 0 || n >= f.Jukugos) continue;
     faults.check(
         f.Mondai[i] == f.JukugoSL[n] && f.HintBun[i] == f.ImiSL[n] && f.Yomigana[i] == f.YomiSL[n],
-        QStringLiteral("idiom %1 \"%2\" is not built-in idiom %3 \"%4\"")
-            .arg(i)
-            .arg(f.Mondai[i])
-            .arg(n)
-            .arg(f.JukugoSL[n]));
+        [&] {
+          return QStringLiteral("idiom %1 \"%2\" is not built-in idiom %3 \"%4\"")
+              .arg(i)
+              .arg(f.Mondai[i])
+              .arg(n)
+              .arg(f.JukugoSL[n]);
+        });
   }
   return faults.list;
 }
@@ -287,7 +315,9 @@ QStringList replayViolations(const TForm1& f) {
     const int to = f.OldSpaceNo[k];
     const auto* from = std::find(cells.begin(), cells.end(), tile);
     if (!inRange(to, 0, kCells - 1) || from == cells.end() || cells[to] != -1) {
-      faults.check(false, QStringLiteral("undoing scramble move %1 does not fit the board").arg(k));
+      faults.check(false, [&] {
+        return QStringLiteral("undoing scramble move %1 does not fit the board").arg(k);
+      });
       return faults.list;
     }
     cells[to] = tile;
@@ -295,7 +325,7 @@ QStringList replayViolations(const TForm1& f) {
   }
   for (int c = 0; c < kCells; ++c) {
     faults.check(cells[c] == (c == f.OutPanelNo ? -1 : c),
-                 QStringLiteral("the undone scramble leaves cell %1 wrong").arg(c));
+                 [&] { return QStringLiteral("the undone scramble leaves cell %1 wrong").arg(c); });
   }
   return faults.list;
 }
