@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 
 QByteArray hexFixture(const QString& name) {
   QFile file(QStringLiteral(KUMINARABE_SOURCE_DIR "/tests/data/") + name);
@@ -41,4 +42,15 @@ TSeiseki knownSeiseki() {
   s.Tesu = {1234, 0, 0, 812};
   s.HighScore = {200, 350, 550, 800};
   return s;
+}
+
+QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
 }

@@ -6,6 +6,10 @@
 
 #include "save/records.h"
 
+// Whole-file reads and writes for setting up and checking the folder under test.
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
 // The bytes of a hand-written fixture tests/data/<name>: hex bytes, '#' starts a comment.
 // Empty when the file is missing or holds anything but hex digits and blanks.
 QByteArray hexFixture(const QString& name);

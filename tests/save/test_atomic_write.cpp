@@ -4,23 +4,9 @@
 #include <QTest>
 
 #include "save/atomic_write.h"
+#include "save/save_samples.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
-}  // namespace
 
 class TestAtomicWrite : public QObject {
   Q_OBJECT

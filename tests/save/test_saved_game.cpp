@@ -11,17 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  QCOMPARE(file.write(bytes), bytes.size());
-}
-
 SavedIdioms knownIdioms() {
   SavedIdioms idioms;
   idioms.Mondai = {u"一石二鳥"_s, u"四字熟語"_s, u"十人十色"_s, u"一期一会"_s};
