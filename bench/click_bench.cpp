@@ -214,6 +214,8 @@ int main(int argc, char* argv[]) {
 
   for (const Figure* f : {&slide, &hint, &judge, &question, &scramble, &tick, &bench.floor()})
     print(*f);
+  // The first click also loads the sound module and meets the sound server.
+  std::printf("first_click ms=%.3f\n", slide.ms.front());
   window.close();
   form.FormDestroy();
   return 0;

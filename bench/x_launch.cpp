@@ -7,7 +7,8 @@
 //   -f  read "frame <CLOCK_MONOTONIC ns>" from the program's stdout (a frame probe)
 //   -m  read VmHWM MS milliseconds after the map
 //   -c  CPU time used from FROM_MS to FROM_MS+LEN_MS after the map (repeatable)
-//   -t  give up when no window has been mapped after TIMEOUT_MS (default 20000)
+//   -t  give up when no window has been mapped, or no frame reported, after TIMEOUT_MS
+//       (default 20000)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <dirent.h>
@@ -233,7 +234,7 @@ int main(int argc, char** argv) {
         }
       }
       if (hwm < 0 && o.hwmAfter >= 0 && sinceMap >= o.hwmAfter) hwm = hwmKb(pid);
-      const bool frameDone = !o.frame || frameMs >= 0;
+      const bool frameDone = !o.frame || frameMs >= 0 || sinceMap > o.timeout;
       if (frameDone && sinceMap >= end) break;
     }
     // Sleep until an X event, the frame report, or the next due measurement.
@@ -256,6 +257,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("map_ms=%.2f", mapMs);
+  if (o.frame && frameMs < 0) {
+    std::fprintf(stderr, "bench_x_launch: the program reported no frame\n");
+    return 1;
+  }
   if (o.frame) std::printf(" frame_ms=%.2f", frameMs);
   if (o.hwmAfter >= 0) std::printf(" hwm_kb=%ld", hwm);
   for (size_t i = 0; i < o.spans.size(); ++i)

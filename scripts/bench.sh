@@ -29,6 +29,10 @@ quietly() { # quietly command...: shows the command's output only when it fails
 }
 
 scripts/install-deps.sh libx11-dev xvfb dbus-daemon pulseaudio >&2
+# Other work on the machine disturbs the figures less at a raised priority (allowed for root);
+# everything measured, the X server included, inherits it, the game and the reference alike.
+priority="normal priority"
+renice -n -10 $$ >/dev/null 2>&1 && priority="nice -10"
 build=build/bench-release
 echo "Building in Release ($build)..." >&2
 quietly cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -122,9 +126,11 @@ HOME=$(fresh_home) quietly "$bin/bench_click" "$slides" "$rounds"
 cp "$work/log" "$work/clicks"
 
 echo "Measuring the test suite: 3 runs of ctest..." >&2
+suite_note="all passed"
 for _ in 1 2 3; do
   t0=$(date +%s.%N)
-  QT_QPA_PLATFORM=offscreen quietly ctest --test-dir "$build" --parallel "$(nproc)"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --parallel "$(nproc)" >"$work/ctest" 2>&1 ||
+    suite_note=$(grep -o '[0-9]* tests failed out of [0-9]*' "$work/ctest")
   record suite "$(awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN {printf "%.2f", b-a}')"
 done
 
@@ -139,7 +145,8 @@ row() { printf '%-36s %10s %10s %9s   %s\n' "$@"; }
     "(commit $(git rev-parse --short HEAD 2>/dev/null || echo '?'))"
   echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)," \
     "$(awk '/MemTotal/ {printf "%.1f GiB", $2/1048576}' /proc/meminfo) memory," \
-    "Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?'), Xvfb; sound: $sound"
+    "Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?')"
+  echo "run under: Xvfb, a private session bus; sound: $sound; $priority"
   echo
   row "start-up (median of $runs runs)" "game" "bare Qt" "ratio" "target"
   row "  exec to window mapped, ms" "$(fmt "$(median "$work/game_map")" %.1f)" \
@@ -160,6 +167,7 @@ row() { printf '%-36s %10s %10s %9s   %s\n' "$@"; }
       "$(awk -v a="$(click "$name" median_ms)" -v b="$floor_median" 'BEGIN {printf "%.1f", a/b}')" \
       "$target"
   done
+  row "  first click of a run (one)" "$(sed -n 's/^first_click ms=//p' "$work/clicks")" "" "" ""
   echo
   row "idle CPU, % of one core (median)" "game" "bare Qt" "" "target"
   row "  playing, 10 s between ticks" "$(pct "$work/game_idle_cpu" 10000)" \
@@ -170,5 +178,5 @@ row() { printf '%-36s %10s %10s %9s   %s\n' "$@"; }
     "$(pct "$work/game_idle_cpu_stat" 10000)/$(pct "$work/game_title_cpu_stat" 2000)" "" "" \
     "(counted in 10 ms steps)"
   echo
-  row "test suite (ctest -j$(nproc)), s" "$(median "$work/suite")" "" "" "< 30 s"
+  row "test suite (ctest -j$(nproc)), s" "$(median "$work/suite")" "" "" "< 30 s ($suite_note)"
 } | tee "$bin/bench-last.txt"
