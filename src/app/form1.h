@@ -157,7 +157,8 @@ class TForm1 {
   QString Folda;
   QString DataFolda;
 
-  // True while the judging step runs (drop to marks): presses that its pump delivers are ignored.
+  // True while the judging step runs (drop to marks), and while a hint pumps: presses that their
+  // pumps deliver are ignored.
   bool Judging = false;
 
   TForm2* Form2() const { return form2_.get(); }

@@ -125,7 +125,9 @@ void TForm1::Shutudai() {
   // replay no longer leads home) or a drop (a board without a gap, which no start trusts).
   for (int k = 0; k < kCells; ++k) ShutudaiPanelNo[k] = Map[k].No;
   host_.processEvents();
-  for (int k = 0; k < kCells; ++k) ShowMoji(k, false);
+  // In the plain colour, unless a hint taken in the pump, or a game restored there, coloured the
+  // tiles by idiom.
+  for (int k = 0; k < kCells; ++k) ShowMoji(k, IsShowHint);
 }
 
 void TForm1::LiftTile() {

@@ -18,7 +18,13 @@ void TForm1::ShowHint() {
   if (PanelMoji[OutPanelNo].y < 0) StackSideTexts();
   if (PanelHint[0].visible) return;
   for (int k = 0; k < 16; ++k) ShowMoji(k, true);
+  // Like judging, a hint is one step to the player: a new question, a grade change or a mode
+  // switch that this pump delivers is ignored, or the meanings would be shown over another
+  // question and its ten moves charged to it.
+  const bool judging = Judging;
+  Judging = true;
   host_.processEvents();
+  Judging = judging;
   for (int i = 0; i < 4; ++i) {
     PanelHint[i].text = HintBun[i];
     PanelHint[i].visible = true;

@@ -1,5 +1,6 @@
 // Saving the real-mode game and bringing it back.
 #include <QDir>
+#include <algorithm>
 
 #include "app/form1.h"
 #include "app/texts.h"
@@ -119,7 +120,10 @@ void TForm1::LoadDataRec() {
   StageClear = DataRec1.StageClear;
   GameClear = DataRec1.GameClear;
   GiveUp = DataRec1.GiveUp;
-  Kaitothu = DataRec1.Kaitothu;
+  // A board without its gap has been judged: no question is being solved on it, whatever a
+  // damaged record says.
+  Kaitothu =
+      DataRec1.Kaitothu && std::count(DataRec1.PanelNo.begin(), DataRec1.PanelNo.end(), -1) == 1;
   IsShowHint = false;
   if (GiveUp) {
     BtnHint.enabled = false;

@@ -72,8 +72,9 @@ bool scalarsTrustworthy(const TDataRec1& rec) {
 }
 
 bool boardsTrustworthy(const TDataRec1& rec) {
-  const bool panels =
-      isLiveBoard(rec.PanelNo, rec.OutPanelNo, rec.SpaceNo) || isJudgedBoard(rec.PanelNo);
+  // The drop puts the waiting tile on the gap's cell, and SpaceNo keeps naming that cell.
+  const bool judged = isJudgedBoard(rec.PanelNo) && rec.PanelNo[rec.SpaceNo] == rec.OutPanelNo;
+  const bool panels = isLiveBoard(rec.PanelNo, rec.OutPanelNo, rec.SpaceNo) || judged;
   const int setGap = gapOf(rec.ShutudaiPanelNo);
   return panels && setGap >= 0 && isLiveBoard(rec.ShutudaiPanelNo, rec.OutPanelNo, setGap);
 }

@@ -11,7 +11,7 @@
 // counts are not negative, ShutudaiNo entries are not negative, HighScore entries are positive,
 // and both boards are whole: ShutudaiPanelNo holds the 15 tiles other than OutPanelNo once each
 // and -1 once; PanelNo holds the same with its -1 at SpaceNo, or (a judged board) all 16 tiles
-// once each.
+// once each with OutPanelNo at SpaceNo.
 bool isTrustworthy(const TDataRec1& rec, int bytesRead = kDataRec1Size);
 
 // The history entries k < level (level taken as 0..101): MovePanelNo and OldSpaceNo 0..15.

@@ -133,8 +133,10 @@ class ResumeTest : public QObject {
 
   void givenUpAndJudgedQuestions_data() {
     QTest::addColumn<bool>("giveUp");
-    QTest::newRow("given up") << true;
-    QTest::newRow("judged") << false;
+    QTest::addColumn<bool>("solvingFlagLeftSet");  // a damaged record1.dat
+    QTest::newRow("given up") << true << false;
+    QTest::newRow("judged") << false << false;
+    QTest::newRow("judged, saved as still solving") << false << true;
   }
   void givenUpAndJudgedQuestions() {
     Game g;
@@ -148,8 +150,15 @@ class ResumeTest : public QObject {
       g.wander(1);
       f.PanelMojiClick(f.OutPanelNo);
     }
+    f.FormCloseQuery();
+    if (FETCHED(bool, solvingFlagLeftSet)) {
+      QByteArray bytes = readFile(g.folders.userFile("record1.dat"));
+      bytes[11] = 1;  // Kaitothu
+      g.folders.writeUser("record1.dat", bytes);
+    }
+    g.form.reset();
     g.host.confirmAnswers = {true};
-    QVERIFY(g.restart());
+    QVERIFY(g.startAndPlay());
     TForm1& r = *g.form;
     QCOMPARE(r.LblHelp.text, QStringLiteral("[出題]ボタンをクリックすれば始まります。"));
     QVERIFY(!r.BtnHint.enabled);

@@ -329,3 +329,19 @@ QStringList replayViolations(const TForm1& f) {
   }
   return faults.list;
 }
+
+QStringList drawingViolations(const TForm1& f) {
+  constexpr ui::Argb kPlain = 0xFFFFF8DC;
+  Faults faults;
+  for (int t = 0; t < kCells; ++t) {
+    faults.check(f.TextMoji[t].text == f.Mondai[t / 4].mid(t % 4, 1),
+                 [&] { return QStringLiteral("tile %1 shows the wrong character").arg(t); });
+    const ui::Argb colour = f.IsShowHint ? f.PanelHintColor[t / 4] : kPlain;
+    faults.check(f.TextMoji[t].fontColor == colour, [&] {
+      return QStringLiteral("tile %1 is not in the colour IsShowHint (%2) gives")
+          .arg(t)
+          .arg(f.IsShowHint);
+    });
+  }
+  return faults.list;
+}

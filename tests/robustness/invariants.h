@@ -42,6 +42,10 @@ int scheduledLevel(int kyu, int stage);
 // itself with the same idiom list (a hand-made record may name any index).
 QStringList questionViolations(const TForm1& f);
 
+// What the tiles show once no handler is running: tile t the character (t mod 4) + 1 of idiom
+// t div 4, in its idiom's colour exactly while IsShowHint says the tiles are coloured by idiom.
+QStringList drawingViolations(const TForm1& f);
+
 // The scramble history undone from the starting arrangement leads home: every tile on its cell
 // and the gap on the waiting tile's cell. Holds in real mode (in practice mode a count box
 // entry sets Level for the next question while the board keeps the last one).

@@ -138,9 +138,15 @@ void RandomPlayer::checkAll() {
                   .arg(f.TotalCount)
                   .arg(ledger_);
   }
-  faults += progressViolations(f) + questionViolations(f);
+  faults += progressViolations(f) + questionViolations(f) + drawingViolations(f);
   if (!f.Renshu) faults += replayViolations(f);
   if (!f.Title) {
+    // A session that could not read the saved files starts from the presets, and its saves
+    // replace the files once the folder is back: no record to keep then.
+    if (readFailed_) {
+      bestHighScore_ = f.HighScore;
+      bestTesu_ = f.Seiseki.Tesu;
+    }
     for (int g = 1; g <= 4; ++g) {
       if (f.HighScore[g] > bestHighScore_[g])
         faults << QStringLiteral("the record of grade %1 went up to %2").arg(g).arg(f.HighScore[g]);
@@ -181,7 +187,7 @@ void RandomPlayer::step() {
 
 // Kinds of events with their weights; a kind whose control is off is drawn again.
 bool RandomPlayer::randomEvent(Where where) {
-  static constexpr int kWeights[] = {20, 14, 16, 5, 2, 8, 4, 3, 4, 1, 1, 1, 2, 2, 1, 4, 1, 1, 1};
+  static constexpr int kWeights[] = {20, 14, 16, 5, 2, 8, 4, 3, 4, 1, 1, 1, 2, 2, 1, 4, 1, 1, 1, 1};
   static constexpr int kKinds = static_cast<int>(std::size(kWeights));
   int total = 0;
   for (int w : kWeights) total += w;
@@ -190,11 +196,13 @@ bool RandomPlayer::randomEvent(Where where) {
   while (r >= kWeights[kind]) r -= kWeights[kind++];
   if (where == Where::MessageBox) kind = 0;  // a modal box blocks the window; only ticks arrive
   if (where != Where::Top && (kind == 3 || kind == 4 || kind == kKinds - 1)) return false;
-  if (where != Where::Top) ++stats_.nested;
   ++depth_;
   const bool done = event(kind, where);
   --depth_;
-  if (done && where != Where::Top) checkNested();
+  if (done && where != Where::Top) {
+    ++stats_.nested;
+    checkNested();
+  }
   return done;
 }
 
@@ -250,6 +258,8 @@ bool RandomPlayer::event(int kind, Where where) {
       f.CheckBoxSound.checked = !f.CheckBoxSound.checked;
       note(QStringLiteral("sound %1").arg(f.CheckBoxSound.checked ? "on" : "off"));
       return true;
+    case 18:
+      return where == Where::Top && toggleBrokenFolder();
     default:
       return where == Where::Top && restart();
   }
@@ -265,6 +275,7 @@ void RandomPlayer::tick() {
     return;
   }
   const LoadedGame disk = readSaved(folders_.dataFolda);
+  readFailed_ = readFailed_ || brokenFolder_;  // this session's or the last one's
   const qsizetype asked = host_.questions.size();
   lastAnswerYes_ = false;
   QStringList faults;
@@ -292,6 +303,8 @@ void RandomPlayer::tick() {
   if (disk.hasSeiseki && f.Seiseki != disk.seiseki)
     faults << QStringLiteral("the saved achievements did not come back");
   if (!faults.isEmpty()) fail(faults);
+  checkAll();
+  readFailed_ = brokenFolder_;
 }
 
 void RandomPlayer::click(int tag) {
@@ -488,7 +501,8 @@ bool RandomPlayer::restart() {
   const bool saves = !f.Renshu && !f.Title;
   f.FormCloseQuery();
   QStringList faults = savedFileViolations(folders_.dataFolda);
-  if (saves) faults += differencesFromSaved(f, readSaved(folders_.dataFolda), false);
+  if (saves && !brokenFolder_)
+    faults += differencesFromSaved(f, readSaved(folders_.dataFolda), false);
   if (!faults.isEmpty()) fail(faults);
   f.FormDestroy();
   form_.reset();
@@ -534,4 +548,25 @@ void RandomPlayer::editIdioms(TForm2& window) {
       window.Close();
       break;
   }
+}
+
+// The per-user folder is replaced by a file (every save fails and says so, inside a message box
+// that ticks reach), or comes back as it was.
+bool RandomPlayer::toggleBrokenFolder() {
+  const QString folder = folders_.dataFolda;
+  const QString aside = folder + QStringLiteral(".aside");
+  if (!brokenFolder_) {
+    if (!chance(25) || !QDir().rename(folder, aside)) return false;  // rarer than its mending
+    QFile file(folder);
+    if (!file.open(QIODevice::WriteOnly)) fail({QStringLiteral("cannot put a file in place")});
+    note(QStringLiteral("the per-user folder is replaced by a file"));
+  } else {
+    QFile::remove(folder);
+    if (!QDir().rename(aside, folder)) fail({QStringLiteral("cannot put the folder back")});
+    note(QStringLiteral("the per-user folder is back"));
+  }
+  brokenFolder_ = !brokenFolder_;
+  if (brokenFolder_) ++stats_.foldersBroken;
+  if (form().Title) filesAtStart_ = savedFileBytes(folder);
+  return true;
 }

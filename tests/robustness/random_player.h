@@ -37,6 +37,7 @@ class RandomPlayer {
     int practiceQuestions = 0;
     int replays = 0;
     int editorSaves = 0;
+    int foldersBroken = 0;
   };
   const Stats& stats() const { return stats_; }
 
@@ -72,6 +73,7 @@ class RandomPlayer {
   bool countBoxClick();
   bool countBoxEnter();
   bool restart();
+  bool toggleBrokenFolder();
   void inModal(TForm2& window);
   void editIdioms(TForm2& window);
 
@@ -83,6 +85,8 @@ class RandomPlayer {
   PlayContext context_;
   int depth_ = 0;
   bool creating_ = false;               // FormCreate runs
+  bool readFailed_ = false;             // this session started without its saved files
+  bool brokenFolder_ = false;           // a file stands where the per-user folder should be
   bool lastAnswerYes_ = false;          // the answer given to the last confirmation
   std::function<void()> whenRestored_;  // the check of a game just restored
   int ledger_ = 0;                      // what TotalCount must be, from the counted moves

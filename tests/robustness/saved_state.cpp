@@ -52,7 +52,9 @@ QStringList differencesFromSaved(const TForm1& f, const LoadedGame& saved, bool 
   d.same("StageClear", f.StageClear, r.StageClear);
   d.same("GiveUp", f.GiveUp, r.GiveUp);
   d.same("GameClear", f.GameClear, r.GameClear);
-  d.same("Kaitothu", f.Kaitothu, afterResume ? r.Kaitothu && !r.GiveUp : r.Kaitothu);
+  // Restored, a question is being solved only when it was, was not given up, and has its gap.
+  const bool gap = std::count(r.PanelNo.begin(), r.PanelNo.end(), -1) == 1;
+  d.same("Kaitothu", f.Kaitothu, afterResume ? r.Kaitothu && !r.GiveUp && gap : r.Kaitothu);
   d.same("Kyu", f.Kyu, r.Kyu);
   for (int c = 0; c < 16; ++c) d.same("the board", f.Map[c].No, r.PanelNo[c]);
   d.same("OutPanelNo", f.OutPanelNo, r.OutPanelNo);

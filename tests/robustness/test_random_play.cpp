@@ -41,9 +41,9 @@ class RandomPlayTest : public QObject {
     qInfo(
         "seed %u: %d events (%d inside pumps, boxes and windows), %d slides, %d judged, "
         "%d stages cleared, %d games cleared, %d practice questions, %d replays, %d restarts, "
-        "%d resumed, %d idiom files saved",
+        "%d resumed, %d idiom files saved, %d times the folder broke",
         seed, s.events, s.nested, s.slides, s.judged, s.stagesCleared, s.gameClears,
-        s.practiceQuestions, s.replays, s.restarts, s.resumed, s.editorSaves);
+        s.practiceQuestions, s.replays, s.restarts, s.resumed, s.editorSaves, s.foldersBroken);
     if (!fault.isEmpty()) QFAIL(qPrintable(fault));
   }
 };

@@ -171,13 +171,16 @@ class ReentryTest : public QObject {
     QVERIFY(s.f().BtnShutudai.enabled);
   }
 
-  // Back from practice to a question whose hints were shown: showing them pumps.
-  void gradeChangeWhileRestoringStartsAFreshGame() {
+  // Back from practice to a question whose hints were shown: showing them pumps, and a grade
+  // change delivered there would show the meanings over the fresh game's first question.
+  void gradeChangeWhileRestoringIsPutBack() {
     Session s;
     s.start();
     s.ticks(3);
     TForm1& f = s.f();
     f.BtnHintClick();
+    const int total = f.TotalCount;
+    const QString first = f.Mondai[0];
     s.toPractice();
     s.host.onPump = [&] {
       f.ComboBoxKyu.itemIndex = 1;
@@ -185,13 +188,39 @@ class ReentryTest : public QObject {
     };
     s.toRealMode();
     s.host.onPump = nullptr;
-    QCOMPARE(f.Kyu, 2);
+    QCOMPARE(f.Kyu, 1);
+    QCOMPARE(f.ComboBoxKyu.itemIndex, 0);
     QCOMPARE(f.Stage, 1);
-    QCOMPARE(f.Level, 16);
-    QCOMPARE(f.TotalCount, 0);
-    QVERIFY(f.Kaitothu);
-    QVERIFY(!f.StageClear);
+    QCOMPARE(f.TotalCount, total);
+    QCOMPARE(f.Mondai[0], first);
+    QVERIFY(f.IsShowHint);
+    QVERIFY(f.PanelHint[0].visible);
     QCOMPARE(stateViolations(f, true), QStringList());
+    QCOMPARE(drawingViolations(f), QStringList());
+  }
+
+  // A practice question's pump that brings back a real-mode question with its hints shown: the
+  // tiles end in the idiom colours the restored hints call for.
+  void restoreInAPracticeQuestionsPumpKeepsTheHintColours() {
+    Session s;
+    s.start();
+    s.ticks(3);
+    TForm1& f = s.f();
+    f.BtnHintClick();
+    s.toPractice();
+    bool once = false;
+    s.host.onPump = [&] {
+      if (once) return;
+      once = true;
+      s.toRealMode();
+    };
+    f.EditRenshuLevel.text = QStringLiteral("5");
+    f.EditRenshuLevelKeyDown(13);
+    s.host.onPump = nullptr;
+    QVERIFY(once);
+    QVERIFY(!f.Renshu);
+    QVERIFY(f.IsShowHint);
+    QCOMPARE(drawingViolations(f), QStringList());
   }
 
   void slideWhileRestoringCountsOnTheRestoredGame() {
@@ -216,26 +245,23 @@ class ReentryTest : public QObject {
     QCOMPARE(boardViolations(f), QStringList());
   }
 
-  void switchBackToPracticeWhileRestoringStays() {
+  void switchBackToPracticeWhileRestoringIsPutBack() {
     Session s;
     s.start();
     s.ticks(3);
     TForm1& f = s.f();
     f.BtnHintClick();
     s.toPractice();
-    bool once = false;
-    s.host.onPump = [&] {
-      if (once) return;
-      once = true;
-      s.toPractice();
-    };
+    s.host.onPump = [&] { s.toPractice(); };
     s.toRealMode();
     s.host.onPump = nullptr;
-    QVERIFY(f.Renshu);
-    QVERIFY(!f.BtnKaito.enabled);
-    QCOMPARE(f.LblHelp.text, QStringLiteral("[100手以下で問題の希望手数を入力すれば始まります。]"));
-    PlayContext practiceBeforeACount;
-    QCOMPARE(enabledViolations(f, practiceBeforeACount), QStringList());
+    QVERIFY(!f.Renshu);
+    QVERIFY(f.RadioButtonHonban.checked);
+    QVERIFY(!f.RadioButtonRenshu.checked);
+    QVERIFY(f.Kaitothu);
+    QVERIFY(f.PanelHint[0].visible);
+    QCOMPARE(stateViolations(f, true), QStringList());
+    QCOMPARE(drawingViolations(f), QStringList());
   }
 };
 

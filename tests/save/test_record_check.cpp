@@ -19,6 +19,12 @@ struct Rec1Case {
 const Rec1Case kRec1Cases[] = {
     {"live board", [](TDataRec1&) {}, 196, true},
     {"judged board", [](TDataRec1& r) { r.PanelNo[7] = 5; }, 196, true},
+    {"judged board, waiting tile off the gap's cell",
+     [](TDataRec1& r) {
+       r.PanelNo[7] = r.PanelNo[0];
+       r.PanelNo[0] = 5;
+     },
+     196, false},
     {"file one byte short", [](TDataRec1&) {}, 195, false},
     {"grade 0", [](TDataRec1& r) { r.Kyu = 0; }, 196, false},
     {"grade 4", [](TDataRec1& r) { r.Kyu = 4; }, 196, true},
