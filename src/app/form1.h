@@ -229,6 +229,7 @@ class TForm1 {
   void SetDataRec();
   void SaveRecord();
   bool ResumeStep();
+  void TakeSavedGame(const LoadedGame& saved);
   void LoadDataRec();
   void RebuildUsedFlags();
   SavedIdioms OldIdioms() const;

@@ -59,13 +59,12 @@ bool TForm1::ResumeStep() {
     const bool trusted = saved.rec1Bytes == kDataRec1Size && isTrustworthy(saved.rec1) &&
                          isTrustworthy(saved.rec3, saved.rec1.Level) && saved.hasIdioms;
     if (trusted) {
-      DataRec1 = saved.rec1;
-      DataRec3 = saved.rec3;
-      OldMondai = saved.idioms.Mondai;
-      OldHintBun = saved.idioms.HintBun;
-      OldYomigana = saved.idioms.Yomigana;
+      TakeSavedGame(saved);
       for (int g = 1; g <= kGrades; ++g) HighScore[g] = DataRec1.HighScore[g - 1];
       if (!DataRec1.GameClear && host_.confirm(texts::kAskResume)) {
+        // A tile dropped while the question was open was judged, and judging sets the records
+        // from the board in play.
+        TakeSavedGame(saved);
         LoadDataRec();
         RebuildUsedFlags();
         restored = true;
@@ -81,6 +80,14 @@ bool TForm1::ResumeStep() {
     Seiseki.HighScore = presets;
   }
   return restored;
+}
+
+void TForm1::TakeSavedGame(const LoadedGame& saved) {
+  DataRec1 = saved.rec1;
+  DataRec3 = saved.rec3;
+  OldMondai = saved.idioms.Mondai;
+  OldHintBun = saved.idioms.HintBun;
+  OldYomigana = saved.idioms.Yomigana;
 }
 
 void TForm1::RebuildUsedFlags() {

@@ -10,8 +10,9 @@ constexpr int kResultPictureTicks = 5;
 void TForm1::Timer1Timer() {
   if (Title) {
     // A key press can drop the waiting tile behind the title picture; the resume step must not
-    // replace the board while that judgement is still running.
-    if (Judging) return;
+    // replace the board while that judgement is still running. Past the last tick the title is
+    // ending: the resume question is open and its message box delivers ticks too.
+    if (Judging || TitleCount >= kTitleTicks) return;
     if (++TitleCount < kTitleTicks) return;
     EndTitle();
     return;
@@ -25,8 +26,11 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::EndTitle() {
-  Title = false;
+  // The title phase lasts until the saved files have been read and the player has answered the
+  // resume question: a judgement or a close that its message box delivers must not save the
+  // start-up state, with empty achievements, over the saved game.
   const bool restored = ResumeStep();
+  Title = false;
   HideResultPicture();
   ImgLogo.visible = false;
   ImgLogo.exists = false;

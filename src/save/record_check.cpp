@@ -74,7 +74,11 @@ bool scalarsTrustworthy(const TDataRec1& rec) {
 bool boardsTrustworthy(const TDataRec1& rec) {
   // The drop puts the waiting tile on the gap's cell, and SpaceNo keeps naming that cell.
   const bool judged = isJudgedBoard(rec.PanelNo) && rec.PanelNo[rec.SpaceNo] == rec.OutPanelNo;
-  const bool panels = isLiveBoard(rec.PanelNo, rec.OutPanelNo, rec.SpaceNo) || judged;
+  // A board with its gap is a question being solved or one given up: resumed as anything else
+  // it would take moves with its controls set for a finished question.
+  const bool live =
+      isLiveBoard(rec.PanelNo, rec.OutPanelNo, rec.SpaceNo) && (rec.Kaitothu || rec.GiveUp);
+  const bool panels = live || judged;
   const int setGap = gapOf(rec.ShutudaiPanelNo);
   return panels && setGap >= 0 && isLiveBoard(rec.ShutudaiPanelNo, rec.OutPanelNo, setGap);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/texts.h"
 #include "robustness/saved_state.h"
 #include "save/record_check.h"
 #include "secondary/form2.h"
@@ -78,6 +79,7 @@ void RandomPlayer::startForm() {
   creating_ = false;
   if (!started) fail({QStringLiteral("the game did not start")});
   ledger_ = 0;
+  saveFailed_ = false;
   context_ = PlayContext{};
   filesAtStart_ = savedFileBytes(folders_.dataFolda);
 }
@@ -91,6 +93,9 @@ void RandomPlayer::installHooks() {
     if (!creating_ && depth_ < kMaxDepth && chance(40)) randomEvent(Where::Pump);
   };
   host_.onMessage = [this] {
+    if (host_.messages.last() ==
+        texts::kSaveFailed.arg(QDir::toNativeSeparators(folders_.dataFolda)))
+      saveFailed_ = true;
     if (depth_ < kMaxDepth && chance(40)) randomEvent(Where::MessageBox);
   };
   host_.onConfirm = [this] {
@@ -142,7 +147,8 @@ void RandomPlayer::checkAll() {
   if (!f.Renshu) faults += replayViolations(f);
   if (!f.Title) {
     // A session that could not read the saved files starts from the presets, and its saves
-    // replace the files once the folder is back: no record to keep then.
+    // replace the files once the folder is back; one after a session whose saves failed may
+    // start from older files: no record to keep then.
     if (readFailed_) {
       bestHighScore_ = f.HighScore;
       bestTesu_ = f.Seiseki.Tesu;
@@ -499,6 +505,9 @@ bool RandomPlayer::restart() {
   note(QStringLiteral("close and start again"));
   ++stats_.restarts;
   const bool saves = !f.Renshu && !f.Title;
+  // After a save that failed, as the player was told, the files may be older than the game:
+  // the next session starts from them.
+  readFailed_ = readFailed_ || saveFailed_;
   f.FormCloseQuery();
   QStringList faults = savedFileViolations(folders_.dataFolda);
   if (saves && !brokenFolder_)

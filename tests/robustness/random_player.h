@@ -84,10 +84,11 @@ class RandomPlayer {
   std::unique_ptr<TForm1> form_;
   PlayContext context_;
   int depth_ = 0;
-  bool creating_ = false;               // FormCreate runs
-  bool readFailed_ = false;             // this session started without its saved files
-  bool brokenFolder_ = false;           // a file stands where the per-user folder should be
-  bool lastAnswerYes_ = false;          // the answer given to the last confirmation
+  bool creating_ = false;       // FormCreate runs
+  bool readFailed_ = false;     // this session started without its saved files, or older ones
+  bool saveFailed_ = false;     // a save of this session failed
+  bool brokenFolder_ = false;   // a file stands where the per-user folder should be
+  bool lastAnswerYes_ = false;  // the answer given to the last confirmation
   std::function<void()> whenRestored_;  // the check of a game just restored
   int ledger_ = 0;                      // what TotalCount must be, from the counted moves
   int totalBeforePractice_ = 0;         // the real-mode total saved at the switch to practice

@@ -160,6 +160,50 @@ class ReentryTest : public QObject {
     QCOMPARE(boardViolations(f), QStringList());
   }
 
+  // The resume question's message box delivers events too. Until it is answered the saved files
+  // have not been read: a judgement or a close there must not save the start-up state (and its
+  // empty achievements) over them, and a tick must not ask the question again.
+  void eventsInsideTheResumeQuestionSaveNothing_data() {
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("yes");
+    for (const char* event : {"drop", "close", "ticks"}) {
+      for (bool yes : {true, false})
+        QTest::addRow("%s, then %s", event, yes ? "Yes" : "No")
+            << QString::fromLatin1(event) << yes;
+    }
+  }
+  void eventsInsideTheResumeQuestionSaveNothing() {
+    QFETCH(QString, event);
+    QFETCH(bool, yes);
+    Session s;
+    s.saveAGameInProgress();
+    const auto files = savedFileBytes(s.folders.dataFolda);
+    s.start();
+    s.ticks(2);
+    TForm1& f = s.f();
+    s.unscramble();
+    bool savedInside = true;
+    s.host.onConfirm = [&] {
+      if (event == u"drop")
+        f.PanelMojiClick(f.OutPanelNo);
+      else if (event == u"close")
+        f.FormCloseQuery();
+      else
+        s.ticks(3);
+      savedInside = savedFileBytes(s.folders.dataFolda) != files;
+    };
+    s.host.confirmAnswers = {yes};
+    s.ticks(1);
+    s.host.onConfirm = nullptr;
+    QVERIFY(!savedInside);
+    QCOMPARE(s.host.questions, QStringList{kAskResume});
+    QVERIFY(!f.Title);
+    QCOMPARE(f.Stage, yes ? 3 : 1);
+    QCOMPARE(stateViolations(f, true), QStringList());
+    s.close();
+    QCOMPARE(savedFileViolations(s.folders.dataFolda), QStringList());
+  }
+
   void noHintForAFirstQuestionJudgedBehindTheTitle() {
     Session s;
     s.start();

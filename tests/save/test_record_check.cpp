@@ -18,6 +18,10 @@ struct Rec1Case {
 
 const Rec1Case kRec1Cases[] = {
     {"live board", [](TDataRec1&) {}, 196, true},
+    {"live board being solved", [](TDataRec1& r) { r.GiveUp = false; }, 196, true},
+    {"live board given up", [](TDataRec1& r) { r.Kaitothu = false; }, 196, true},
+    {"live board neither solved nor given up", [](TDataRec1& r) { r.Kaitothu = r.GiveUp = false; },
+     196, false},
     {"judged board", [](TDataRec1& r) { r.PanelNo[7] = 5; }, 196, true},
     {"judged board, waiting tile off the gap's cell",
      [](TDataRec1& r) {
