@@ -117,8 +117,7 @@ int main(int argc, char** argv) {
   }
   {
     Play p;
-    p.form->ComboBoxKyu.itemIndex = 3;
-    p.form->ComboBoxKyuClosePopup();
+    p.form->ComboBoxKyuClosePopup(3);
     for (int stage = 0; stage < 6; ++stage) p.solve();
     p.slide();
     p.closeAndKeep(QStringLiteral("grade4-stage7"));

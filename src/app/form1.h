@@ -1,6 +1,22 @@
 #pragma once
 // The main window as a model: its controls, the whole game state and the handlers that the
-// widget layer forwards events to. Names follow the game's own vocabulary.
+// widget layer forwards events to. Names follow the game's own vocabulary, which also names the
+// fields of the saved files; for a maintainer who does not read Japanese:
+//
+//   Shutudai   setting a question (Shutudaithu: a question is being set)
+//   Mondai     the question's idioms; Jukugo an idiom; Imi / HintBun its meaning; Yomi(gana) its
+//              reading; Tuika added (the player's own idioms); Sumi already used
+//   Kaito      the answer (Kaitothu: a question is on the board and being answered;
+//              KaitoShowing: the answer replay runs); Seikai the correct answer
+//   Hantei     judging the board; a row mark is a LblHantei
+//   Hint       the meanings beside the board; HintHyoji "hints shown" in the saved record
+//   Kyu        grade 1..4; Stage 1..10 of a game; Level scramble moves of the next question
+//   Honban     real play (ten-stage games); Renshu practice (single questions of a typed count)
+//   Moji       a tile's character; Panel a tile; Space the gap; OutPanelNo the waiting tile
+//   Tesu       a move count; TotalCount the game total; HighScore the best total per grade
+//   Seiseki    achievements per grade; Kaiden the date a grade was mastered
+//   Folda      the program folder; DataFolda the per-user folder
+//   thu        "in progress", as in Kaitothu; Hoko a direction; Old... kept from the last save
 
 #include <QString>
 #include <QStringList>
@@ -48,17 +64,29 @@ class TForm1 {
   void BtnKaitoClick();
   void BtnRepeatClick();
   void BtnShutudaiClick();
-  void ComboBoxKyuClosePopup();
+  // The grade list closed on item `itemIndex` (grade itemIndex + 1).
+  void ComboBoxKyuClosePopup(int itemIndex);
   void RadioButtonHonbanChange();
   void EditRenshuLevelClick();
+  static constexpr int kEnterKeyCode = 13;
   void EditRenshuLevelKeyDown(int key);
   void BtnHelpClick();
   void BtnSeisekiClick();
   void BtnTuikaMondaiClick();
 
+  // Keyboard play: the keys that belong to the board.
+  enum class BoardKey { Left, Up, Right, Down, Space, Enter };
+  void BoardKeyDown(BoardKey key);
+
   // Keyboard play: the tile that an arrow key slides (the one that moves the way the arrow
-  // points), -1 when no tile can move that way.
+  // points; 0..3 = left, up, right, down), -1 when no tile can move that way.
   int TileForArrow(int direction) const;
+
+  // --- facts read from the drawing state, each asked in one place ---
+  // The waiting tile is up: lifted above the board, not yet dropped into the gap.
+  bool WaitingTileUp() const { return PanelMoji[OutPanelNo].y < 0; }
+  // The meanings are shown beside the board (hints, or the answers after judging).
+  bool HintsShown() const { return PanelHint[0].visible; }
 
   // --- designed window ---
   ui::Window Form;

@@ -68,14 +68,6 @@ void TForm1::PanelMojiClick(int tag) {
   }
 }
 
-int TForm1::TileForArrow(int direction) const {
-  // The arrow names the way the tile moves; the tile that moves right is left of the gap.
-  static constexpr int kSlideForArrow[4] = {2, 3, 0, 1};  // left, up, right, down
-  if (direction < 0 || direction > 3 || Map[SpaceNo].No != -1) return -1;
-  const int d = kSlideForArrow[direction];
-  return isLegalDirection(d, SpaceNo) ? Map[slidingCell(d, SpaceNo)].No : -1;
-}
-
 void TForm1::ShowMoji(int k, bool byIdiom) {
   TextMoji[k].fontColor = byIdiom ? PanelHintColor[k / 4] : kTileCharacterColor;
   TextMoji[k].text = tileCharacter(k, Mondai);

@@ -15,8 +15,8 @@ void TForm1::BtnHintClick() {
 
 void TForm1::ShowHint() {
   IsShowHint = true;
-  if (PanelMoji[OutPanelNo].y < 0) StackSideTexts();
-  if (PanelHint[0].visible) return;
+  if (WaitingTileUp()) StackSideTexts();
+  if (HintsShown()) return;
   for (int k = 0; k < 16; ++k) ShowMoji(k, true);
   // Like judging, a hint is one step to the player: a new question, a grade change or a mode
   // switch that this pump delivers is ignored, or the meanings would be shown over another

@@ -4,7 +4,6 @@
 #include "game/schedule.h"
 
 namespace {
-constexpr int kEnterKey = 13;
 constexpr int kTickIntervalMs = 1000;
 }  // namespace
 
@@ -44,9 +43,12 @@ void TForm1::AdvanceStage() {
   ++Stage;
 }
 
-void TForm1::ComboBoxKyuClosePopup() {
-  if (Judging) ComboBoxKyu.itemIndex = Kyu - 1;  // the grade stays until the board is judged
-  if (ComboBoxKyu.itemIndex + 1 == Kyu) return;
+void TForm1::ComboBoxKyuClosePopup(int itemIndex) {
+  // The list shows the grade in play: a pick that is refused puts it back.
+  ComboBoxKyu.itemIndex = Kyu - 1;
+  // The grade stays until the board is judged.
+  if (Judging || itemIndex < 0 || itemIndex >= kGrades || itemIndex + 1 == Kyu) return;
+  ComboBoxKyu.itemIndex = itemIndex;
   LeaveClearedGame();
   Kaitothu = false;
   Kyu = ComboBoxKyu.itemIndex + 1;
@@ -144,7 +146,7 @@ void TForm1::EditRenshuLevelClick() {
 }
 
 void TForm1::EditRenshuLevelKeyDown(int key) {
-  if (key != kEnterKey || !Renshu || Judging) return;
+  if (key != kEnterKeyCode || !Renshu || Judging) return;
   bool ok = false;
   int n = EditRenshuLevel.text.trimmed().toInt(&ok);
   if (!ok) n = 0;

@@ -31,7 +31,7 @@ void TForm1::SetDataRec() {
     DataRec3.MovePanelNo[k] = MovePanelNo[k];
     DataRec3.OldSpaceNo[k] = OldSpaceNo[k];
   }
-  DataRec1.HintHyoji = PanelHint[0].visible;
+  DataRec1.HintHyoji = HintsShown();
   for (int i = 0; i < 4; ++i) {
     DataRec1.ShutudaiNo[i] = ShutudaiNo[i];
     OldMondai[i] = Mondai[i];
@@ -54,13 +54,17 @@ void TForm1::SaveRecord() {
 bool TForm1::ResumeStep() {
   bool restored = false;
   const LoadedGame saved = loadGame(DataFolda, DataRec1, DataRec3, Seiseki);
+  if (saved.hasRecord1) {
+    const auto totals = readableBestTotals(saved.rec1, saved.rec1Bytes);
+    for (int g = 1; g <= kGrades; ++g) HighScore[g] = totals[g - 1].value_or(HighScore[g]);
+    ShowHighScore();
+  }
   if (saved.hasGame) {
     CheckBoxSound.checked = saved.soundOn;
     const bool trusted = saved.rec1Bytes == kDataRec1Size && isTrustworthy(saved.rec1) &&
                          isTrustworthy(saved.rec3, saved.rec1.Level) && saved.hasIdioms;
     if (trusted) {
       TakeSavedGame(saved);
-      for (int g = 1; g <= kGrades; ++g) HighScore[g] = DataRec1.HighScore[g - 1];
       if (!DataRec1.GameClear && host_.confirm(texts::kAskResume)) {
         // A tile dropped while the question was open was judged, and judging sets the records
         // from the board in play.
@@ -70,7 +74,6 @@ bool TForm1::ResumeStep() {
         restored = true;
       }
     }
-    ShowHighScore();
   }
   std::array<qint32, kGrades> presets{};
   for (int g = 1; g <= kGrades; ++g) presets[g - 1] = HighScore[g];

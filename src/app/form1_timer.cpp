@@ -52,5 +52,5 @@ void TForm1::ResultPictureCountdown() {
 }
 
 void TForm1::ImgTitleMouseEnter() {
-  if (PanelMoji[OutPanelNo].y >= 0) HideResultPicture();
+  if (!WaitingTileUp()) HideResultPicture();
 }

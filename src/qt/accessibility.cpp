@@ -8,7 +8,8 @@ namespace view {
 
 QString tileAccessibleName(const TForm1& form, int tile) {
   const QString character = form.TextMoji[tile].text;
-  if (form.PanelMoji[tile].y < 0) return QStringLiteral("待っている駒「%1」（盤の上）").arg(character);
+  if (form.PanelMoji[tile].y < 0)
+    return QStringLiteral("待っている駒「%1」（盤の上）").arg(character);
   for (int cell = 0; cell < 16; ++cell) {
     if (form.Map[cell].No != tile) continue;
     return QStringLiteral("「%1」 %2行%3列").arg(character).arg(cell / 4 + 1).arg(cell % 4 + 1);

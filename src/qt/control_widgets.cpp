@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -199,6 +200,14 @@ PictureButton::PictureButton(const ui::Button& model, ImageCache& images, QWidge
                  : QStringLiteral("%1 (%2)").arg(model.caption, model.shortcut));
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier)
+    click();
+  else
+    QAbstractButton::keyPressEvent(e);
 }
 
 void PictureButton::apply() {
@@ -217,10 +226,19 @@ void PictureButton::paintEvent(QPaintEvent*) {
   if (!isEnabled()) p.setOpacity(0.45);
   const QPixmap& pixmap = images_.fitted(model_.face.image, size(), devicePixelRatioF());
   if (!pixmap.isNull()) p.drawPixmap(0, 0, pixmap);
-  if (isEnabled() && (underMouse() || isDown() || hasFocus())) {
+  if (isEnabled() && (underMouse() || isDown())) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, isDown() ? 70 : 40));
     p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), height() / 2.0, height() / 2.0);
+  }
+  if (hasFocus()) {
+    // The same ring as the board's, so a keyboard player always sees where the keys go.
+    p.setOpacity(1);
+    p.setPen(QPen(kFocusRingColor, kFocusRingWidth));
+    p.setBrush(Qt::NoBrush);
+    const qreal in = kFocusRingWidth / 2 + 1;
+    p.drawRoundedRect(QRectF(rect()).adjusted(in, in, -in, -in), height() / 2.0 - in,
+                      height() / 2.0 - in);
   }
 }
 

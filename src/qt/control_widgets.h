@@ -102,7 +102,8 @@ class TileWidget : public QWidget {
   QPixmap face_;
 };
 
-// A button that shows only its face picture.
+// A button that shows only its face picture. It takes the focus from Tab, not from a click, so
+// a mouse player's arrow keys stay with the board; Space and Enter press it.
 class PictureButton : public QAbstractButton {
  public:
   PictureButton(const ui::Button& model, ImageCache& images, QWidget* parent);
@@ -111,6 +112,7 @@ class PictureButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
 
  private:
   const ui::Button& model_;

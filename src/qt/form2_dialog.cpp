@@ -55,8 +55,8 @@ Form2Dialog::Form2Dialog(TForm2& form, QWidget* parent) : QDialog(parent), form_
   setFixedSize(qRound(form.Form.clientWidth), qRound(form.Form.clientHeight));
   buildMemo();
   buildGrid();
-  ok_ = buildButton(&TForm2::BtnTuikaOKClick);
-  cancel_ = buildButton(&TForm2::BtnTuikaCancelClick);
+  ok_ = buildButton(form_.BtnTuikaOK, &TForm2::BtnTuikaOKClick);
+  cancel_ = buildButton(form_.BtnTuikaCancel, &TForm2::BtnTuikaCancelClick);
   sync();
   // QDialog centres itself on its parent, or on the screen without one, when it is shown.
 }
@@ -80,10 +80,11 @@ void Form2Dialog::buildGrid() {
   grid_->setFont(view::toFont(ui::Font{}));
 }
 
-QPushButton* Form2Dialog::buildButton(void (TForm2::*handler)()) {
+QPushButton* Form2Dialog::buildButton(const TextButton& model, void (TForm2::*handler)()) {
   auto* button = new QPushButton(this);
   button->setAutoDefault(false);
-  connect(button, &QPushButton::clicked, this, [this, handler] { forward(handler); });
+  connect(button, &QPushButton::clicked, this,
+          [this, &model, handler] { forward(model, handler); });
   return button;
 }
 
@@ -146,16 +147,16 @@ void Form2Dialog::syncButton(QPushButton* button, const TextButton& model) {
 void Form2Dialog::memoEdited() {
   if (syncing_) return;  // the model's own change has been told to it already
   form_.MemoHelp.lines = memoLines(*memo_->document());
-  forward(&TForm2::MemoHelpChange);
+  forward(form_.MemoHelp, &TForm2::MemoHelpChange);
 }
 
 void Form2Dialog::memoDoubleClicked(int line) {
   form_.MemoHelp.caretLine = line;
-  forward(&TForm2::MemoHelpDblClick);
+  forward(form_.MemoHelp, &TForm2::MemoHelpDblClick);
 }
 
-void Form2Dialog::forward(void (TForm2::*handler)()) {
-  (form_.*handler)();
+void Form2Dialog::forward(const ui::Control& control, void (TForm2::*handler)()) {
+  if (control.visible && control.enabled) (form_.*handler)();
   afterHandler();
 }
 

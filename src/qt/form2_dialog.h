@@ -11,6 +11,9 @@ class QPushButton;
 class QTableWidget;
 class TForm2;
 struct TextButton;
+namespace ui {
+struct Control;
+}
 
 class Form2Dialog : public QDialog {
   Q_OBJECT
@@ -28,14 +31,15 @@ class Form2Dialog : public QDialog {
  private:
   void buildMemo();
   void buildGrid();
-  QPushButton* buildButton(void (TForm2::*handler)());
+  QPushButton* buildButton(const TextButton& model, void (TForm2::*handler)());
   void syncMemo();
   void syncGrid();
   void syncButton(QPushButton* button, const TextButton& model);
   void memoEdited();
   void memoDoubleClicked(int line);
-  // Runs a handler of the model, syncs, and closes when the model has closed the window.
-  void forward(void (TForm2::*handler)());
+  // Runs a handler of the model, syncs, and closes when the model has closed the window; only
+  // while `control` is shown and enabled in the model.
+  void forward(const ui::Control& control, void (TForm2::*handler)());
   void afterHandler();
 
   TForm2& form_;

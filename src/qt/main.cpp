@@ -6,6 +6,7 @@
 #include "qt/main_view.h"
 #include "qt/real_host.h"
 #include "qt/shutdown.h"
+#include "qt/state_dump.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     window.setWindowIcon(QIcon(dataFolder + QStringLiteral("/icon.png")));
   };
   host.attach(&window, [&window] { window.sync(); });
+  if (const QString dump = qEnvironmentVariable("KUMINARABE_STATE_FILE"); !dump.isEmpty())
+    window.afterSync = [&window, &form, dump] { view::writeStateDump(window, form, dump); };
   if (!form.FormCreate()) return 1;
   window.sync();
   view::closeOnShutdown(window);

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "qt/accessibility.h"
+#include "qt/board_widget.h"
 #include "qt/control_widgets.h"
 
 namespace view {
@@ -24,19 +25,8 @@ namespace {
 class KyuComboBox : public QComboBox {
  public:
   using QComboBox::QComboBox;
-  std::function<void()> onClosed;
 
  protected:
-  void showPopup() override {
-    open_ = true;
-    QComboBox::showPopup();
-  }
-  void hidePopup() override {
-    QComboBox::hidePopup();
-    if (!open_) return;  // hidden with the window, not closed by the player
-    open_ = false;
-    if (onClosed) onClosed();
-  }
   // A font change makes a combo box build its drop-down list and lay out every item at once:
   // the first text layout of the program, which loads the fonts before the window is up.
   // Until the list exists there is nothing to lay out; when it is made it takes the box's font.
@@ -46,9 +36,6 @@ class KyuComboBox : public QComboBox {
     else
       QComboBox::changeEvent(e);
   }
-
- private:
-  bool open_ = false;
 };
 
 bool effectivelyVisible(const ui::Control& c) {
@@ -101,7 +88,6 @@ MainView::MainView(TForm1& form, const QString& dataFolder) : form_(form), image
 MainView::~MainView() {
   // Tearing the widgets down must not reach the model any more.
   closed_ = true;
-  qApp->removeEventFilter(this);
   timer_.stop();
 }
 
@@ -109,6 +95,14 @@ void MainView::forward(const std::function<void()>& handler) {
   if (closed_) return;
   handler();
   sync();
+}
+
+void MainView::forward(const ui::Control& control, const std::function<void()>& handler) {
+  if (effectivelyVisible(control) && effectivelyEnabled(control)) {
+    forward(handler);
+  } else {
+    sync();  // a widget that changed its own state on the way (a radio button, the list) goes back
+  }
 }
 
 void MainView::addEntry(ui::Control& model, QWidget* widget, std::function<void()> apply) {
@@ -121,6 +115,7 @@ void MainView::build() {
     auto* w = new ShapeWidget(*bar, nullptr, images_, this);
     addEntry(*bar, w, [w] { w->apply(); });
   }
+  buildBoard();
   buildButtons();
   std::vector<ui::Label*> labels{&form_.Label1,      &form_.Label4,       &form_.LblHelp,
                                  &form_.LblStage,    &form_.LblMoveCount, &form_.LblTotalCount,
@@ -136,11 +131,14 @@ void MainView::build() {
     addEntry(*p, w, [w] { w->apply(); });
   }
   static_cast<PictureWidget*>(widgetFor(form_.ImgTitle))->onEnter = [this] {
-    forward([this] { form_.ImgTitleMouseEnter(); });
+    forward(form_.ImgTitle, [this] { form_.ImgTitleMouseEnter(); });
   };
   for (int t = 0; t < 16; ++t) {
     auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], this);
-    w->onClick = [this, t] { forward([this, t] { form_.PanelMojiClick(t); }); };
+    w->onClick = [this, t] {
+      board_->setFocus(Qt::MouseFocusReason);  // the player is at the board: keys go there
+      forward(form_.PanelMoji[t], [this, t] { form_.PanelMojiClick(t); });
+    };
     addEntry(form_.PanelMoji[t], w, [this, w, t] {
       w->apply();
       w->setSpokenName(tileAccessibleName(form_, t));
@@ -151,8 +149,15 @@ void MainView::build() {
   buildInputs();
   buildModeControls();
   setFocusOrder();
-  // Game keys reach the board whichever control has the focus, except the count box.
-  qApp->installEventFilter(this);
+  board_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainView::buildBoard() {
+  board_ = new BoardWidget(this);
+  board_->onKey = [this](TForm1::BoardKey key) {
+    forward(form_.Rectangle1, [this, key] { form_.BoardKeyDown(key); });
+  };
+  addEntry(form_.Rectangle1, board_);
 }
 
 void MainView::buildButtons() {
@@ -166,8 +171,15 @@ void MainView::buildButtons() {
       {&form_.BtnHelp, &TForm1::BtnHelpClick}};
   for (const auto& [button, method] : buttons) {
     auto* w = new PictureButton(*button, images_, this);
-    const auto handler = [this, method = method] { (form_.*method)(); };
-    connect(w, &QAbstractButton::clicked, this, [this, handler] { forward(handler); });
+    std::function<void()> handler = [this, method = method] { (form_.*method)(); };
+    if (button == &form_.BtnShutudai) {
+      handler = [this, set = handler] {
+        set();
+        focusBoardOnQuestion();
+      };
+    }
+    connect(w, &QAbstractButton::clicked, this,
+            [this, button = button, handler] { forward(*button, handler); });
     addEntry(*button, w, [w] { w->apply(); });
     addShortcut(*button, handler);
   }
@@ -176,9 +188,12 @@ void MainView::buildButtons() {
 void MainView::addShortcut(const ui::Button& button, const std::function<void()>& handler) {
   if (button.shortcut.isEmpty()) return;
   auto* shortcut = new QShortcut(QKeySequence(button.shortcut), this);
-  connect(shortcut, &QShortcut::activated, this, [this, &button, handler] {
-    if (effectivelyVisible(button) && effectivelyEnabled(button)) forward(handler);
-  });
+  connect(shortcut, &QShortcut::activated, this,
+          [this, &button, handler] { forward(button, handler); });
+}
+
+void MainView::focusBoardOnQuestion() {
+  if (form_.Kaitothu && form_.WaitingTileUp()) board_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainView::buildPracticeEdit() {
@@ -188,8 +203,9 @@ void MainView::buildPracticeEdit() {
   edit_->setInputMethodHints(Qt::ImhDigitsOnly);
   edit_->setAccessibleName(form_.EditRenshuLevel.hint);
   edit_->installEventFilter(this);
-  connect(edit_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { form_.EditRenshuLevel.text = text; });
+  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    forward(form_.EditRenshuLevel, [this, text] { form_.EditRenshuLevel.text = text; });
+  });
   addEntry(form_.EditRenshuLevel, edit_);
   setFocusOrder();
 }
@@ -205,8 +221,9 @@ void MainView::buildInputs() {
   sound_ = new QCheckBox(form_.CheckBoxSound.text, this);
   sound_->setFont(toFont(ui::Font{QString(), 13, false}));
   setTextColor(sound_, Qt::black);
+  sound_->setFocusPolicy(Qt::TabFocus);
   connect(sound_, &QCheckBox::toggled, this, [this](bool on) {
-    if (!syncing_) form_.CheckBoxSound.checked = on;
+    if (!syncing_) forward(form_.CheckBoxSound, [this, on] { form_.CheckBoxSound.checked = on; });
   });
   addEntry(form_.CheckBoxSound, sound_);
 }
@@ -218,13 +235,18 @@ void MainView::buildModeControls() {
   for (QRadioButton* r : {honban_, renshu_}) {
     r->setFont(toFont(form_.RadioButtonHonban.font));
     setTextColor(r, Qt::white);
+    // Clicked with the mouse, a mode button leaves the keys where they were: its arrow keys
+    // would switch the mode back.
+    r->setFocusPolicy(Qt::TabFocus);
     group->addButton(r);
   }
-  connect(honban_, &QRadioButton::toggled, this, [this](bool) {
+  connect(honban_, &QRadioButton::toggled, this, [this](bool honban) {
     if (syncing_) return;
-    form_.RadioButtonHonban.checked = honban_->isChecked();
-    form_.RadioButtonRenshu.checked = renshu_->isChecked();
-    forward([this] { form_.RadioButtonHonbanChange(); });
+    forward(form_.RadioButtonHonban, [this, honban] {
+      form_.RadioButtonHonban.checked = honban;
+      form_.RadioButtonRenshu.checked = !honban;
+      form_.RadioButtonHonbanChange();
+    });
   });
   addEntry(form_.RadioButtonHonban, honban_);
   addEntry(form_.RadioButtonRenshu, renshu_);
@@ -234,16 +256,18 @@ void MainView::buildModeControls() {
   combo->addItems(form_.ComboBoxKyu.items);
   combo->setFont(toFont(form_.ComboBoxKyu.font));
   combo->setAccessibleName(form_.ComboBoxKyu.hint);
-  combo->onClosed = [this] {
-    form_.ComboBoxKyu.itemIndex = combo_->currentIndex();
-    forward([this] { form_.ComboBoxKyuClosePopup(); });
-  };
+  // Picked in the list, by keys or by the wheel: the grade comes with the event.
+  combo->setFocusPolicy(Qt::TabFocus);
+  connect(combo, &QComboBox::activated, this, [this](int index) {
+    forward(form_.ComboBoxKyu, [this, index] { form_.ComboBoxKyuClosePopup(index); });
+  });
   addEntry(form_.ComboBoxKyu, combo);
 }
 
 void MainView::setFocusOrder() {
-  // Mode and grade first, then the buttons bar by bar, left to right.
-  std::vector<QWidget*> order{honban_,
+  // The board first, then mode and grade, then the buttons bar by bar, left to right.
+  std::vector<QWidget*> order{board_,
+                              honban_,
                               renshu_,
                               combo_,
                               edit_,
@@ -276,6 +300,7 @@ void MainView::sync() {
   syncStacking();
   syncing_ = false;
   syncTimer();
+  if (afterSync) afterSync();
 }
 
 void MainView::prefetchPictures() {
@@ -296,6 +321,10 @@ void MainView::syncEntry(const Entry& e) {
   if (c.name == form_.RectNewRecord.name)
     geometry = static_cast<ShapeWidget*>(e.widget)->boundingBox(at);
   if (e.widget == sound_) geometry.setLeft(geometry.left() + kSoundIndent);
+  if (e.widget == board_) {
+    const int m = BoardWidget::kRingMargin;
+    geometry.adjust(-m, -m, m, m);
+  }
   if (e.widget->geometry() != geometry) e.widget->setGeometry(geometry);
   e.widget->setEnabled(effectivelyEnabled(c));
   e.widget->setVisible(effectivelyVisible(c));
@@ -352,41 +381,26 @@ void MainView::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-bool MainView::pressKey(int key) {
-  static const std::map<int, int> kArrows{
-      {Qt::Key_Left, 0}, {Qt::Key_Up, 1}, {Qt::Key_Right, 2}, {Qt::Key_Down, 3}};
-  int tile = -1;
-  if (const auto it = kArrows.find(key); it != kArrows.end()) {
-    tile = form_.TileForArrow(it->second);
-  } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-    tile = form_.PanelMoji[form_.OutPanelNo].y < 0 ? form_.OutPanelNo : -1;
-  } else {
-    return false;
-  }
-  if (tile >= 0) forward([this, tile] { form_.PanelMojiClick(tile); });
-  return true;
-}
-
 bool MainView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edit_ && event->type() == QEvent::MouseButtonPress) {
-    forward([this] { form_.EditRenshuLevelClick(); });
+  if (watched != edit_) return false;
+  if (event->type() == QEvent::MouseButtonPress) {
+    forward(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelClick(); });
     return false;
   }
   if (event->type() != QEvent::KeyPress) return false;
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this || !isActiveWindow()) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
-  if (widget == edit_) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    forward([this] { form_.EditRenshuLevelKeyDown(13); });
-    edit_->clearFocus();
-    return true;
-  }
-  return pressKey(key);
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  practiceEnter();
+  return true;
 }
 
-void MainView::keyPressEvent(QKeyEvent* e) {
-  if (!pressKey(e->key())) QWidget::keyPressEvent(e);
+void MainView::practiceEnter() {
+  forward(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelKeyDown(TForm1::kEnterKeyCode); });
+  if (form_.Kaitothu && form_.WaitingTileUp()) {
+    focusBoardOnQuestion();
+  } else {
+    edit_->selectAll();  // a count that was refused is typed again
+  }
 }
 
 }  // namespace view

@@ -18,6 +18,7 @@ class QRadioButton;
 
 namespace view {
 
+class BoardWidget;
 class LabelWidget;
 class PictureWidget;
 class ShapeWidget;
@@ -33,16 +34,22 @@ class MainView : public QWidget {
   void sync();
   // Runs a handler of the model, then syncs.
   void forward(const std::function<void()>& handler);
+  // The one gate for the player's input: runs the handler only while `control` is shown and
+  // enabled in the model, whatever the widget under it let through.
+  void forward(const ui::Control& control, const std::function<void()>& handler);
+
+  BoardWidget* board() const { return board_; }
 
   QWidget* widgetFor(const ui::Control& control) const;
 
   // Runs once, just after the first frame is on screen: for work the window can show without.
   std::function<void()> afterFirstFrame;
+  // Runs after every sync, when set.
+  std::function<void()> afterSync;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void closeEvent(QCloseEvent*) override;
-  void keyPressEvent(QKeyEvent*) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -65,12 +72,16 @@ class MainView : public QWidget {
   void syncStacking();
   void syncTimer();
   void addShortcut(const ui::Button& button, const std::function<void()>& handler);
-  bool pressKey(int key);
+  void buildBoard();
+  void practiceEnter();
+  // After the player set a question, the game keys go to the board.
+  void focusBoardOnQuestion();
 
   TForm1& form_;
   ImageCache images_;
   std::vector<Entry> entries_;
   QTimer timer_;
+  BoardWidget* board_ = nullptr;
   QLineEdit* edit_ = nullptr;
   QRadioButton* honban_ = nullptr;
   QRadioButton* renshu_ = nullptr;

@@ -63,15 +63,25 @@ void RealHost::sleep(int milliseconds) {
   QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-void RealHost::playSound(const QString& path) { sounds_.play(path); }
+void RealHost::playSound(const QString& path) {
+  sounds_.play(path);
+}
 
-bool RealHost::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+bool RealHost::openUrl(const QString& url) {
+  return QDesktopServices::openUrl(QUrl(url));
+}
 
-QDateTime RealHost::now() { return QDateTime::currentDateTime(); }
+QDateTime RealHost::now() {
+  return QDateTime::currentDateTime();
+}
 
-int RealHost::random(int n) { return static_cast<int>(rng_.bounded(static_cast<quint32>(n))); }
+int RealHost::random(int n) {
+  return static_cast<int>(rng_.bounded(static_cast<quint32>(n)));
+}
 
-void RealHost::terminate(int exitCode) { std::_Exit(exitCode); }
+void RealHost::terminate(int exitCode) {
+  std::_Exit(exitCode);
+}
 
 QString RealHost::setting(const QString& key, const QString& defaultValue) {
   // ~/.config/kuminarabe/kuminarabe.conf, a plain key file a person can edit.

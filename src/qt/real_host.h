@@ -1,6 +1,7 @@
 #pragma once
 // The Host of the real program: Qt message boxes, the secondary window as a modal dialog,
-// real sleeps and sounds, the desktop's URL handler, and one random generator seeded from the clock.
+// real sleeps and sounds, the desktop's URL handler, and one random generator seeded from the
+// clock.
 
 #include <QRandomGenerator>
 #include <QWidget>

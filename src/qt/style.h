@@ -11,6 +11,10 @@ namespace view {
 
 QColor toColor(ui::Argb argb);
 
+// The ring that shows which control has the keyboard focus.
+inline const QColor kFocusRingColor{0xFF, 0xD7, 0x40};
+inline constexpr qreal kFocusRingWidth = 3;
+
 // A Japanese family is always named: generic fallbacks may draw Chinese glyph forms.
 QFont toFont(const ui::Font& font);
 

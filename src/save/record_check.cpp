@@ -93,6 +93,15 @@ bool isTrustworthy(const TDataRec1& rec, int bytesRead) {
   return bytesRead >= kDataRec1Size && scalarsTrustworthy(rec) && boardsTrustworthy(rec);
 }
 
+std::array<std::optional<qint32>, 4> readableBestTotals(const TDataRec1& rec, int bytesRead) {
+  std::array<std::optional<qint32>, 4> totals;
+  for (int grade = 0; grade < 4; ++grade) {
+    const int end = kDataRec1HighScoreOffset + (grade + 1) * static_cast<int>(sizeof(qint32));
+    if (bytesRead >= end && rec.HighScore[grade] > 0) totals[grade] = rec.HighScore[grade];
+  }
+  return totals;
+}
+
 bool isTrustworthy(const TDataRec3& rec, int level) {
   const int count = std::clamp(level, 0, kMaxLevel);
   for (int k = 0; k < count; ++k) {

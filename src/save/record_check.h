@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "save/records.h"
 
@@ -13,6 +14,11 @@
 // and -1 once; PanelNo holds the same with its -1 at SpaceNo, or (a judged board) all 16 tiles
 // once each with OutPanelNo at SpaceNo.
 bool isTrustworthy(const TDataRec1& rec, int bytesRead = kDataRec1Size);
+
+// The best total of each grade that a game record holds whole (within `bytesRead`) and positive;
+// nullopt for the others. They are taken even from a record that is not trusted otherwise, so a
+// damaged save never costs the player a record.
+std::array<std::optional<qint32>, 4> readableBestTotals(const TDataRec1& rec, int bytesRead);
 
 // The history entries k < level (level taken as 0..101): MovePanelNo and OldSpaceNo 0..15.
 bool isTrustworthy(const TDataRec3& rec, int level);

@@ -21,7 +21,7 @@ void visitLayout(Rec& r, Io& io) requires std::is_same_v<std::remove_const_t<Rec
   io.field(84, r.SpaceNo);
   io.field(88, r.PanelMoveCount);
   io.field(92, r.TotalCount);
-  io.field(96, r.HighScore);
+  io.field(kDataRec1HighScoreOffset, r.HighScore);
   io.field(112, r.HintHyoji);  // 113..115: padding, left at 0
   io.field(116, r.ShutudaiPanelNo);
   io.field(180, r.ShutudaiNo);

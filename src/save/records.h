@@ -48,6 +48,7 @@ struct TSeiseki {
 };
 
 inline constexpr int kDataRec1Size = 196;
+inline constexpr int kDataRec1HighScoreOffset = 96;
 inline constexpr int kSeisekiSize = 64;
 
 QByteArray toBytes(const TDataRec1& rec);

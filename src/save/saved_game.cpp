@@ -102,9 +102,11 @@ LoadedGame loadGame(const QString& folder, const TDataRec1& rec1Start, const TDa
   game.seiseki = seisekiStart;
   const QString rec1Path = pathIn(folder, kRecord1File);
   const QString keyPath = pathIn(folder, kRecord3File);
-  game.hasGame = QFileInfo::exists(rec1Path) && QFileInfo::exists(keyPath);
-  if (game.hasGame) {
+  game.hasRecord1 = QFileInfo::exists(rec1Path);
+  if (game.hasRecord1)
     game.rec1Bytes = readInto(readFileBytes(rec1Path).value_or(QByteArray()), game.rec1);
+  game.hasGame = game.hasRecord1 && QFileInfo::exists(keyPath);
+  if (game.hasGame) {
     readKeyFile(keyPath, game);
     readIdioms(pathIn(folder, kIdiomsFile), game);
   }

@@ -29,7 +29,8 @@ struct SaveInput {
 bool saveGame(const QString& folder, const SaveInput& in);
 
 struct LoadedGame {
-  bool hasGame = false;  // record1.dat and record3.ini both exist
+  bool hasGame = false;     // record1.dat and record3.ini both exist
+  bool hasRecord1 = false;  // record1.dat exists: its best totals count even without the rest
   TDataRec1 rec1;
   int rec1Bytes = 0;
   TDataRec3 rec3;          // keys 0..Level-1 (Level taken as 0..101), default 0
@@ -43,6 +44,7 @@ struct LoadedGame {
 
 // Reads what the files of `folder` hold, trusting nothing (see record_check.h). The *Start values
 // are what the records held before reading: a short file leaves the rest of them as they were.
-// record3.ini and record.txt are read only when there is a game (hasGame).
+// record3.ini and record.txt are read only when there is a game (hasGame); record1.dat whenever
+// it exists.
 LoadedGame loadGame(const QString& folder, const TDataRec1& rec1Start, const TDataRec3& rec3Start,
                     const TSeiseki& seisekiStart);

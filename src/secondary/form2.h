@@ -56,11 +56,11 @@ class TForm2 {
   bool Showing = false;  // the modal window is open
 
   bool IsSaved() const { return isSaved_; }
+  // The role is told by the editor's OK button: visible means the editor.
+  bool IsEditor() const { return BtnTuikaOK.visible; }
 
  private:
   void DesignControls();
-  // The role is told by the editor's OK button: visible means the editor.
-  bool IsEditor() const { return BtnTuikaOK.visible; }
   void SetRoleVisibility(bool memo, bool grid, bool editorButtons);
   // Replaces the memo's lines; like a change of the text by the player, it fires MemoHelpChange.
   void SetMemoLines(const QStringList& lines);

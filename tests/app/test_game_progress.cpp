@@ -8,8 +8,7 @@
 namespace {
 
 void chooseGrade(TForm1& f, int kyu) {
-  f.ComboBoxKyu.itemIndex = kyu - 1;
-  f.ComboBoxKyuClosePopup();
+  f.ComboBoxKyuClosePopup(kyu - 1);
 }
 
 void toPractice(TForm1& f) {

@@ -211,6 +211,59 @@ class ResumeTest : public QObject {
     QVERIFY(r.BtnHint.enabled);
   }
 
+  // A record that is not offered still keeps the player's best totals: each one the file holds
+  // whole and in range is taken, and the next save writes it back.
+  void bestTotalsSurviveADamagedRecord_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("offset");  // -1: cut the file to `value` bytes; -2: remove it
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("expected");  // best totals of grades 1..4 after the restart
+    const QList<int> kept{105, 300, 500, 700};
+    QTest::newRow("record.txt missing") << "record.txt" << -2 << 0 << kept;
+    QTest::newRow("record.txt short") << "record.txt" << -1 << 10 << kept;
+    QTest::newRow("record3.ini missing") << "record3.ini" << -2 << 0 << kept;
+    QTest::newRow("tile 40 on a cell") << "record1.dat" << 16 << 40 << kept;
+    QTest::newRow("record1 cut after the totals") << "record1.dat" << -1 << 112 << kept;
+    QTest::newRow("record1 cut inside the totals")
+        << "record1.dat" << -1 << 102 << QList<int>{105, 350, 550, 800};
+    QTest::newRow("grade 2 total negative")
+        << "record1.dat" << 100 << -4 << QList<int>{105, 350, 500, 700};
+  }
+  void bestTotalsSurviveADamagedRecord() {
+    QFETCH(QString, file);
+    QFETCH(int, offset);
+    QFETCH(int, value);
+    QFETCH(QList<int>, expected);
+    Game g;
+    QVERIFY(g.startAndPlay());
+    g.form->HighScore = {0, 105, 300, 500, 700};  // four finished games with new bests
+    g.form->FormCloseQuery();
+    QByteArray bytes = readFile(g.folders.userFile(file));
+    if (offset == -2) {
+      QVERIFY(QFile::remove(g.folders.userFile(file)));
+    } else {
+      if (offset == -1) {
+        bytes.truncate(value);
+      } else {
+        const qint32 v = qToLittleEndian(qint32(value));
+        bytes.replace(offset, 4, reinterpret_cast<const char*>(&v), 4);
+      }
+      g.folders.writeUser(file, bytes);
+    }
+    g.form.reset();
+    g.host.confirmAnswers = {true};
+    QVERIFY(g.startAndPlay());
+    QVERIFY(g.host.questions.isEmpty());
+    TForm1& r = *g.form;
+    for (int grade = 1; grade <= 4; ++grade) QCOMPARE(r.HighScore[grade], expected[grade - 1]);
+    QCOMPARE(r.LblHighScore.text, QStringLiteral("%1手").arg(expected[0]));
+    r.FormCloseQuery();
+    TDataRec1 saved;
+    QCOMPARE(readInto(readFile(g.folders.userFile("record1.dat")), saved), 196);
+    for (int grade = 1; grade <= 4; ++grade)
+      QCOMPARE(saved.HighScore[grade - 1], expected[grade - 1]);
+  }
+
   void repeatedIdiomInARecordKeepsCountsInStep() {
     Game g;
     QVERIFY(g.startAndPlay());

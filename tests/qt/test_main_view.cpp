@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "app/form1.h"
+#include "qt/board_widget.h"
 #include "qt/main_view.h"
 #include "support/fixtures.h"
 
@@ -64,9 +65,10 @@ class MainViewTest : public QObject {
     // Right arrow moves the tile left of the gap to the right.
     const int key = s % 4 != 0 ? Qt::Key_Right : Qt::Key_Left;
     const int expectedCell = s % 4 != 0 ? s - 1 : s + 1;
-    QTest::keyClick(view_.get(), Qt::Key(key));
+    QWidget* board = view_->board();
+    QTest::keyClick(board, Qt::Key(key));
     QCOMPARE(form_->SpaceNo, expectedCell);
-    QTest::keyClick(view_.get(), Qt::Key_Return);
+    QTest::keyClick(board, Qt::Key_Return);
     QVERIFY(!form_->Kaitothu);  // judged
     QVERIFY(form_->LblHantei[0]->visible);
   }

@@ -448,8 +448,7 @@ bool RandomPlayer::changeGrade() {
   const int index = roll(4);
   note(QStringLiteral("grade %1").arg(index + 1));
   if (!f.Judging && index + 1 != f.Kyu) ledger_ = 0;
-  f.ComboBoxKyu.itemIndex = index;
-  f.ComboBoxKyuClosePopup();
+  f.ComboBoxKyuClosePopup(index);
   return true;
 }
 
@@ -527,7 +526,7 @@ void RandomPlayer::inModal(TForm2& window) {
     checkNested();
   }
   --depth_;
-  if (window.BtnTuikaOK.visible) {
+  if (window.IsEditor()) {
     editIdioms(window);
   } else {
     window.Close();

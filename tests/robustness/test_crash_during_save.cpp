@@ -43,8 +43,7 @@ Saved playAndSave(int stages, bool hint, int grade) {
   if (!f.FormCreate()) qFatal("the game did not start");
   for (int i = 0; i < 3; ++i) f.Timer1Timer();
   if (grade != 1) {
-    f.ComboBoxKyu.itemIndex = grade - 1;
-    f.ComboBoxKyuClosePopup();
+    f.ComboBoxKyuClosePopup(grade - 1);
   }
   for (int s = 0; s < stages; ++s) {
     for (int k = f.Level - 1; k >= 0; --k) f.PanelMojiClick(f.MovePanelNo[k]);

@@ -33,7 +33,7 @@ QStringList playTheScript(GameFolders& folders, bool resume) {
   QStringList roles;
   host.onModal = [&](TForm2& window) {
     roles << window.Form.caption;
-    if (window.BtnTuikaOK.visible) {  // the editor: add an idiom and save it
+    if (window.IsEditor()) {  // the editor: add an idiom and save it
       window.MemoHelp.lines << QStringLiteral("春夏秋冬") << QStringLiteral("季節のめぐり")
                             << QStringLiteral("しゅんかしゅうとう");
       window.MemoHelpChange();

@@ -227,8 +227,7 @@ class ReentryTest : public QObject {
     const QString first = f.Mondai[0];
     s.toPractice();
     s.host.onPump = [&] {
-      f.ComboBoxKyu.itemIndex = 1;
-      f.ComboBoxKyuClosePopup();
+      f.ComboBoxKyuClosePopup(1);
     };
     s.toRealMode();
     s.host.onPump = nullptr;

@@ -164,6 +164,8 @@ class TestSavedGame : public QObject {
     if (hasIdioms) QCOMPARE(game.idioms.Mondai[1], u"3"_s);
   }
 
+  // Without the key file there is no game to offer, but the game record is still read: its best
+  // totals are the player's whatever happened to the rest.
   void withoutKeyFileThereIsNoGame() {
     QVERIFY(save(knownRecord1(), history(0), false));
     QVERIFY(QFile::remove(file(u"record3.ini"_s)));
@@ -171,8 +173,9 @@ class TestSavedGame : public QObject {
     start.Stage = 42;
     const LoadedGame game = loadGame(folder_, start, history(7), TSeiseki{});
     QVERIFY(!game.hasGame);
-    QCOMPARE(game.rec1.Stage, 42);
-    QCOMPARE(game.rec1Bytes, 0);
+    QVERIFY(game.hasRecord1);
+    QVERIFY(game.rec1 == knownRecord1());
+    QCOMPARE(game.rec1Bytes, 196);
     QVERIFY(game.rec3 == history(7));
     QCOMPARE(game.soundOn, true);
     QVERIFY(!game.hasIdioms);

@@ -1,0 +1,97 @@
+#include "qt/state_dump.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSaveFile>
+
+#include "app/form1.h"
+#include "qt/board_widget.h"
+#include "qt/main_view.h"
+
+namespace view {
+
+namespace {
+
+QJsonArray centre(const QWidget* w) {
+  const QPoint c = w->mapToGlobal(w->rect().center());
+  return QJsonArray{c.x(), c.y()};
+}
+
+QJsonObject controls(const MainView& view, const TForm1& form, QJsonObject& enabled) {
+  QJsonObject at;
+  for (const ui::Button* b : {&form.BtnHint, &form.BtnRepeat, &form.BtnKaito, &form.BtnShutudai,
+                              &form.BtnSeiseki, &form.BtnTuikaMondai, &form.BtnHelp}) {
+    const QWidget* w = view.widgetFor(*b);
+    at[b->name] = centre(w);
+    enabled[b->name] = w->isEnabled();
+  }
+  for (int cell = 0; cell < 16; ++cell) {
+    const int tile = form.Map[cell].No;
+    if (tile >= 0)
+      at[QStringLiteral("cell%1").arg(cell)] = centre(view.widgetFor(form.PanelMoji[tile]));
+  }
+  if (form.WaitingTileUp())
+    at[QStringLiteral("waiting")] = centre(view.widgetFor(form.PanelMoji[form.OutPanelNo]));
+  for (const QRadioButton* r : view.findChildren<QRadioButton*>()) {
+    at[r->text()] = centre(r);
+    enabled[r->text()] = r->isEnabled();
+  }
+  const QComboBox* grades = view.findChild<QComboBox*>();
+  at[QStringLiteral("grades")] = centre(grades);
+  enabled[QStringLiteral("grades")] = grades->isEnabled();
+  if (const QLineEdit* count = view.findChild<QLineEdit*>(); count && count->isVisible()) {
+    at[QStringLiteral("count")] = centre(count);
+    enabled[QStringLiteral("count")] = count->isEnabled();
+  }
+  at[QStringLiteral("sound")] = centre(view.findChild<QCheckBox*>());
+  return at;
+}
+
+QString focusName(const MainView& view) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus) return {};
+  if (focus == view.board()) return QStringLiteral("board");
+  return focus->accessibleName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                           : focus->accessibleName();
+}
+
+}  // namespace
+
+void writeStateDump(const MainView& view, const TForm1& form, const QString& path) {
+  QJsonArray board, marks;
+  for (const TMapRec& cell : form.Map)
+    board << (cell.No >= 0 ? form.TextMoji[cell.No].text : QString());
+  for (const ui::Label* mark : form.LblHantei) marks << (mark->visible ? mark->text : QString());
+  QJsonObject enabled;
+  const QJsonObject at = controls(view, form, enabled);
+  const QComboBox* grades = view.findChild<QComboBox*>();
+  QJsonObject state{
+      {QStringLiteral("help"), form.LblHelp.text},
+      {QStringLiteral("stage"), form.LblStage.visible ? form.LblStage.text : QString()},
+      {QStringLiteral("moves"), form.LblMoveCount.text},
+      {QStringLiteral("total"), form.LblTotalCount.visible ? form.LblTotalCount.text : QString()},
+      {QStringLiteral("record"), form.LblHighScore.visible ? form.LblHighScore.text : QString()},
+      {QStringLiteral("grade"), grades->currentText()},
+      {QStringLiteral("practice"), form.RadioButtonRenshu.checked},
+      {QStringLiteral("sound"), view.findChild<QCheckBox*>()->isChecked()},
+      {QStringLiteral("board"), board},
+      {QStringLiteral("waiting"),
+       form.WaitingTileUp() ? form.TextMoji[form.OutPanelNo].text : QString()},
+      {QStringLiteral("marks"), marks},
+      {QStringLiteral("picture"), form.ImgTitle.visible ? form.ImgTitle.image : QString()},
+      {QStringLiteral("enabled"), enabled},
+      {QStringLiteral("focus"), focusName(view)},
+      {QStringLiteral("at"), at}};
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
+  file.commit();
+}
+
+}  // namespace view

@@ -1,0 +1,16 @@
+#pragma once
+// A read-only account of what the main window shows, for end-to-end tests that drive the real
+// program from outside: written as JSON after every change when KUMINARABE_STATE_FILE names a
+// file. The game never reads it, and behaves the same with it on or off.
+
+#include <QString>
+
+class TForm1;
+
+namespace view {
+
+class MainView;
+
+void writeStateDump(const MainView& view, const TForm1& form, const QString& path);
+
+}  // namespace view
