@@ -2,10 +2,11 @@
 # Installs what is missing, builds everything and runs the whole test suite (no display,
 # no sound device and no network needed); then builds the rules, the window models and their
 # tests again under AddressSanitizer, UBSan and LeakSanitizer and runs them there too, with
-# every fuzz target replaying its seed corpus (scripts/sanitize.sh).
+# every fuzz target replaying its seed corpus (scripts/sanitize.sh). One test plays the real
+# program through a private X server (Xvfb) with XTest input (xdotool).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh clang libclang-rt-14-dev
+scripts/install-deps.sh clang libclang-rt-14-dev python3 xvfb xdotool
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen

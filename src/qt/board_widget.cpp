@@ -51,11 +51,7 @@ void BoardWidget::keyPressEvent(QKeyEvent* e) {
 void BoardWidget::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const qreal pen = kFocusRingWidth;
-  p.setPen(QPen(kFocusRingColor, pen));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), 4, 4);
+  drawFocusRing(p, rect(), 6);
 }
 
 void BoardWidget::focusInEvent(QFocusEvent* e) {

@@ -231,15 +231,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(255, 255, 255, isDown() ? 70 : 40));
     p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), height() / 2.0, height() / 2.0);
   }
-  if (hasFocus()) {
-    // The same ring as the board's, so a keyboard player always sees where the keys go.
-    p.setOpacity(1);
-    p.setPen(QPen(kFocusRingColor, kFocusRingWidth));
-    p.setBrush(Qt::NoBrush);
-    const qreal in = kFocusRingWidth / 2 + 1;
-    p.drawRoundedRect(QRectF(rect()).adjusted(in, in, -in, -in), height() / 2.0 - in,
-                      height() / 2.0 - in);
-  }
+  // The same ring as the board's, so a keyboard player always sees where the keys go.
+  if (hasFocus()) drawFocusRing(p, QRectF(rect()).adjusted(1, 1, -1, -1), height() / 2.0 - 1);
 }
 
 }  // namespace view

@@ -64,7 +64,9 @@ QString focusName(const MainView& view) {
 }  // namespace
 
 void writeStateDump(const MainView& view, const TForm1& form, const QString& path) {
-  QJsonArray board, marks;
+  QJsonArray board, marks, idioms, hints;
+  for (const QString& idiom : form.Mondai) idioms << idiom;
+  for (const ui::Label& hint : form.PanelHint) hints << (hint.visible ? hint.text : QString());
   for (const TMapRec& cell : form.Map)
     board << (cell.No >= 0 ? form.TextMoji[cell.No].text : QString());
   for (const ui::Label* mark : form.LblHantei) marks << (mark->visible ? mark->text : QString());
@@ -84,6 +86,8 @@ void writeStateDump(const MainView& view, const TForm1& form, const QString& pat
       {QStringLiteral("waiting"),
        form.WaitingTileUp() ? form.TextMoji[form.OutPanelNo].text : QString()},
       {QStringLiteral("marks"), marks},
+      {QStringLiteral("idioms"), idioms},
+      {QStringLiteral("hints"), hints},
       {QStringLiteral("picture"), form.ImgTitle.visible ? form.ImgTitle.image : QString()},
       {QStringLiteral("enabled"), enabled},
       {QStringLiteral("focus"), focusName(view)},

@@ -1,5 +1,7 @@
 #include "qt/style.h"
 
+#include <QPainter>
+
 namespace view {
 
 QColor toColor(ui::Argb argb) {
@@ -51,6 +53,21 @@ QString displayText(const QString& text) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return t;
+}
+
+void drawFocusRing(QPainter& painter, const QRectF& box, qreal radius) {
+  constexpr qreal kEdge = 5, kRing = 2;
+  painter.save();
+  painter.setOpacity(1);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  const QRectF r = box.adjusted(kEdge / 2, kEdge / 2, -kEdge / 2, -kEdge / 2);
+  const qreal rr = qMax<qreal>(0, radius - kEdge / 2);
+  painter.setPen(QPen(QColor(0x1A, 0x10, 0x40), kEdge));
+  painter.drawRoundedRect(r, rr, rr);
+  painter.setPen(QPen(Qt::white, kRing));
+  painter.drawRoundedRect(r, rr, rr);
+  painter.restore();
 }
 
 }  // namespace view

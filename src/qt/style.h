@@ -5,15 +5,18 @@
 #include <QFont>
 #include <QString>
 
+class QPainter;
+class QRectF;
+
 #include "ui/controls.h"
 
 namespace view {
 
 QColor toColor(ui::Argb argb);
 
-// The ring that shows which control has the keyboard focus.
-inline const QColor kFocusRingColor{0xFF, 0xD7, 0x40};
-inline constexpr qreal kFocusRingWidth = 3;
+// The ring that shows which control has the keyboard focus: white on a dark edge, so it reads on
+// the green window and on the gold button bars alike. Drawn just inside `box`.
+void drawFocusRing(QPainter& painter, const QRectF& box, qreal radius);
 
 // A Japanese family is always named: generic fallbacks may draw Chinese glyph forms.
 QFont toFont(const ui::Font& font);

@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""A whole game through a real X server, played as a person plays it.
+
+Starts a private Xvfb, runs the real program on it with a fresh home folder, and delivers every
+click and key through the XTest extension (xdotool). What the window shows is read from the
+program's state file (KUMINARABE_STATE_FILE: written after every change, read-only); the saved
+files are read from the player's data folder. Plays: the title phase and a question solved; a
+grade change through the grade list's popup; practice with two Enters, a hint and a replay; the
+help, results and editor windows and their buttons; a close, and the resume question answered by
+keyboard at the next start.
+
+  play_through_x.py <path to the kuminarabe program>
+"""
+
+import collections
+import json
+import os
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+WAIT_SECONDS = 20
+DATA_FOLDER = Path("Documents") / "ほしかげ舎" / "KuminarabeData"
+# Where the editor's buttons stand in the secondary window (window units).
+EDITOR_CANCEL_AT = (296 + 64, 411 + 20)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print(f"ok: {what}")
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], check=True,
+                          capture_output=True, text=True).stdout.split()
+
+
+def start_x():
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                               "1024x768x24", "-noreset", "-nolisten", "tcp"],
+                              pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    with os.fdopen(read, "rb") as pipe:
+        while not number.endswith(b"\n"):
+            chunk = pipe.read(1)
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
+    return server
+
+
+class Game:
+    def __init__(self, program, home):
+        self.program = program
+        self.home = home
+        self.state_file = home / "state.json"
+        self.process = None
+
+    def start(self):
+        env = dict(os.environ, HOME=str(self.home), XDG_CONFIG_HOME=str(self.home / ".config"),
+                   QT_QPA_PLATFORM="xcb", KUMINARABE_STATE_FILE=str(self.state_file))
+        self.state_file.unlink(missing_ok=True)
+        self.process = subprocess.Popen([self.program], env=env)
+        self.window = self.wait_for_window(exclude=())
+        xdotool("windowfocus", "--sync", self.window)
+
+    def windows(self):
+        try:
+            return xdotool("search", "--onlyvisible", "--pid", self.process.pid)
+        except subprocess.CalledProcessError:
+            return []
+
+    def wait_for_window(self, exclude, name=None):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            for w in self.windows():
+                if w not in exclude and (name is None or name in window_name(w)):
+                    return w
+            time.sleep(0.05)
+        raise Failure(f"no window {name or ''} appeared")
+
+    def wait_gone(self, window):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while window in self.windows():
+            if time.monotonic() > deadline:
+                raise Failure("a window did not close")
+            time.sleep(0.05)
+
+    def state(self):
+        for _ in range(50):
+            try:
+                return json.loads(self.state_file.read_text(encoding="utf-8"))
+            except (FileNotFoundError, json.JSONDecodeError):
+                time.sleep(0.05)
+        raise Failure("the program wrote no state")
+
+    def wait_for(self, what, test):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            state = self.state()
+            if test(state):
+                print(f"ok: {what}")
+                return state
+            time.sleep(0.05)
+        raise Failure(f"{what}; the window shows {json.dumps(self.state(), ensure_ascii=False)}")
+
+    def click(self, name):
+        x, y = self.state()["at"][name]
+        xdotool("mousemove", "--sync", x, y, "click", "1")
+
+    def keys(self, *names):
+        xdotool("key", "--delay", "30", *names)
+
+    def close(self):
+        # The desktop's "end session" and a plain kill end the game the ordinary way: it saves.
+        self.process.send_signal(signal.SIGTERM)
+        if self.process.wait(timeout=WAIT_SECONDS) != 0:
+            raise Failure("the game did not end cleanly")
+
+    def data_file(self, name):
+        return self.home / DATA_FOLDER / name
+
+
+def window_name(window):
+    try:
+        return subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                              text=True, check=True).stdout.strip()
+    except subprocess.CalledProcessError:
+        return ""
+
+
+def solution(state):
+    """Gap moves (as cells whose tile slides into the gap) that put every idiom in its row."""
+    idioms = state["idioms"]
+    goal_chars = [idioms[c // 4][c % 4] for c in range(16)]
+    waiting = state["waiting"]
+    board = tuple(state["board"])
+
+    def solved(b):
+        gap = b.index("")
+        return goal_chars[gap] == waiting and all(
+            b[c] == goal_chars[c] for c in range(16) if c != gap)
+
+    seen = {board: None}
+    queue = collections.deque([board])
+    while queue:
+        b = queue.popleft()
+        if solved(b):
+            moves = []
+            while seen[b] is not None:
+                b, cell = seen[b]
+                moves.append(cell)
+            return moves[::-1]
+        gap = b.index("")
+        for cell in (gap - 4, gap + 4, gap - 1 if gap % 4 else -1, gap + 1 if gap % 4 < 3 else -1):
+            if 0 <= cell < 16:
+                n = list(b)
+                n[gap], n[cell] = n[cell], ""
+                n = tuple(n)
+                if n not in seen:
+                    seen[n] = (b, cell)
+                    queue.append(n)
+    raise Failure("no solution found")
+
+
+def title_and_a_question_solved(game):
+    game.wait_for("the title phase ends", lambda s: s["enabled"]["BtnShutudai"])
+    for cell in solution(game.state()):
+        before = game.state()["moves"]
+        game.click(f"cell{cell}")
+        game.wait_for(f"the tile on cell {cell} slides", lambda s, b=before: s["moves"] != b)
+    game.keys("space")
+    game.wait_for("the board is judged right in every row",
+                  lambda s: s["marks"] == ["◎"] * 4 and s["waiting"] == "")
+
+
+def grade_through_the_popup(game):
+    game.click("BtnShutudai")
+    game.wait_for("a new question", lambda s: s["waiting"] and s["moves"] == "0")
+    game.click("grades")
+    time.sleep(0.5)  # the popup opens
+    game.keys("Down", "Down", "Return")
+    game.wait_for("a new game at 上級", lambda s: s["grade"] == "上級" and s["stage"] == "第1問"
+                  and s["record"] == "550手" and s["total"] == "0手" and s["waiting"])
+
+
+def practice_with_two_enters_a_hint_and_a_replay(game):
+    game.click("練習")
+    game.wait_for("practice asks for a count", lambda s: s["practice"] and "count" in s["at"])
+    game.keys("5", "Return")
+    first = game.wait_for("a practice question", lambda s: s["waiting"] and s["moves"] == "0")
+    game.keys("Return")
+    game.wait_for("the second Enter sets another question and judges nothing",
+                  lambda s: s["idioms"] != first["idioms"] and s["waiting"]
+                  and s["marks"] == ["", "", "", ""])
+    game.keys("h")
+    game.wait_for("the hint shows the meanings", lambda s: all(s["hints"]))
+    game.keys("a")
+    game.wait_for("the answer replay runs", lambda s: "正解例" in s["help"])
+    game.wait_for("the replay ends with the answers beside the board",
+                  lambda s: "正解例" not in s["help"] and not s["waiting"]
+                  and all(idiom in hint for idiom, hint in zip(s["idioms"], s["hints"])))
+    game.click("本番")
+    game.wait_for("back to the real game at 上級",
+                  lambda s: not s["practice"] and s["grade"] == "上級")
+
+
+def secondary_windows(game):
+    game.keys("F1")
+    help_window = game.wait_for_window([game.window], "操作方法")
+    game.keys("Escape")
+    game.wait_gone(help_window)
+    check(True, "the help window opens with F1 and closes with Escape")
+    game.click("BtnSeiseki")
+    results = game.wait_for_window([game.window], "成績")
+    xdotool("windowfocus", "--sync", results)
+    game.keys("Escape")
+    game.wait_gone(results)
+    check(True, "the results window opens and closes")
+    game.click("BtnTuikaMondai")
+    editor = game.wait_for_window([game.window], "問題の追加")
+    geometry = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", editor], capture_output=True, text=True,
+        check=True).stdout.split())
+    x, y = int(geometry["X"]) + EDITOR_CANCEL_AT[0], int(geometry["Y"]) + EDITOR_CANCEL_AT[1]
+    xdotool("mousemove", "--sync", x, y, "click", "1")
+    game.wait_gone(editor)
+    check(not game.data_file("NewTuikamondai.txt").exists(),
+          "the editor's キャンセル closes it without saving")
+    xdotool("windowfocus", "--sync", game.window)
+
+
+def record1(game):
+    data = game.data_file("record1.dat").read_bytes()
+    check(len(data) == 196, "record1.dat holds one whole record")
+    stage, level = struct.unpack_from("<ii", data, 0)
+    kyu, = struct.unpack_from("<i", data, 12)
+    moves, = struct.unpack_from("<i", data, 88)
+    return {"stage": stage, "level": level, "kyu": kyu, "moves": moves}
+
+
+def close_and_resume(game):
+    game.click("BtnShutudai")
+    state = game.wait_for("a question at 上級", lambda s: s["waiting"] and s["moves"] == "0")
+    gap = state["board"].index("")
+    game.click(f"cell{gap - 1 if gap % 4 else gap + 1}")
+    game.wait_for("one move", lambda s: s["moves"] == "1")
+    board = game.state()["board"]
+    game.close()
+    saved = record1(game)
+    check(saved["kyu"] == 3 and saved["stage"] == 1 and saved["moves"] == 1,
+          "the close saved the game at 上級, stage 1, one move")
+    game.start()
+    box = game.wait_for_window([game.window])
+    check("くみならべ" in window_name(box), "the resume question is asked")
+    xdotool("windowfocus", "--sync", box)
+    game.keys("y")
+    game.wait_gone(box)
+    game.wait_for("the saved game is back", lambda s: s["grade"] == "上級" and s["moves"] == "1"
+                  and s["board"] == board and s["stage"] == "第1問")
+    game.close()
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    server = start_x()
+    game = None
+    try:
+        with tempfile.TemporaryDirectory() as home:
+            game = Game(os.path.abspath(argv[1]), Path(home))
+            game.start()
+            title_and_a_question_solved(game)
+            grade_through_the_popup(game)
+            practice_with_two_enters_a_hint_and_a_replay(game)
+            secondary_windows(game)
+            close_and_resume(game)
+        print("1 passed, 0 failed")
+        return 0
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        print("0 passed, 1 failed")
+        return 1
+    finally:
+        if game and game.process and game.process.poll() is None:
+            game.process.kill()
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
