@@ -2,11 +2,13 @@
 # Installs what is missing, builds everything and runs the whole test suite (no display,
 # no sound device and no network needed); then builds the rules, the window models and their
 # tests again under AddressSanitizer, UBSan and LeakSanitizer and runs them there too, with
-# every fuzz target replaying its seed corpus (scripts/sanitize.sh). One test plays the real
-# program through a private X server (Xvfb) with XTest input (xdotool).
+# every fuzz target replaying its seed corpus (scripts/sanitize.sh). Two tests run the real
+# program on a private X server (Xvfb): one plays it with XTest input (xdotool), one reads it as
+# a screen reader does, through a private accessibility bus (AT-SPI, pyatspi).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh clang libclang-rt-14-dev python3 xvfb xdotool
+scripts/install-deps.sh clang libclang-rt-14-dev python3 xvfb xdotool dbus at-spi2-core \
+  python3-pyatspi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen

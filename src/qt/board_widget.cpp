@@ -1,5 +1,6 @@
 #include "qt/board_widget.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <optional>
@@ -57,6 +58,44 @@ void BoardWidget::paintEvent(QPaintEvent*) {
 void BoardWidget::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   update();
+  tellFocusedCell();
+}
+
+int BoardWidget::focusedCell() const {
+  if (focusedCell_ >= 0) return focusedCell_;
+  return cells.gap ? cells.gap() : 0;
+}
+
+QRect BoardWidget::cellRect(int cell) const {
+  const QRect board = rect().adjusted(kRingMargin, kRingMargin, -kRingMargin, -kRingMargin);
+  const int w = board.width() / 4, h = board.height() / 4;
+  return QRect(board.left() + (cell % 4) * w, board.top() + (cell / 4) * h, w, h);
+}
+
+void BoardWidget::cellsChanged(const QList<int>& changed) {
+  focusedCell_ = -1;  // a new arrangement: the reader starts again at the gap
+  tellNames(changed);
+}
+
+void BoardWidget::tellNames(const QList<int>& changed) {
+  for (int cell : changed) {
+    QAccessibleEvent e(this, QAccessible::NameChanged);
+    e.setChild(cell);
+    QAccessible::updateAccessibility(&e);
+  }
+}
+
+void BoardWidget::tileMovedTo(int cell, const QList<int>& changed) {
+  focusedCell_ = cell;
+  tellNames(changed);
+  tellFocusedCell();
+}
+
+void BoardWidget::tellFocusedCell() {
+  if (!hasFocus() || !QAccessible::isActive()) return;
+  QAccessibleEvent e(this, QAccessible::Focus);
+  e.setChild(focusedCell());
+  QAccessible::updateAccessibility(&e);
 }
 
 void BoardWidget::focusOutEvent(QFocusEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 // The board as one control: it owns the game keys (arrows, Space, Enter) and shows a ring while
-// it has the keyboard focus. The tiles are drawn above it by widgets of their own.
+// it has the keyboard focus. The tiles are drawn above it by widgets of their own; to a screen
+// reader it is a 4 x 4 table of cells (see accessible_board.h).
 
 #include <QWidget>
 #include <functional>
@@ -14,6 +15,21 @@ class BoardWidget : public QWidget {
   explicit BoardWidget(QWidget* parent);
   std::function<void(TForm1::BoardKey)> onKey;
 
+  // What a screen reader is told of each cell (0..15, board order), and pressing one.
+  struct Cells {
+    std::function<QString(int cell)> name, description;
+    std::function<void(int cell)> press;
+    std::function<int()> gap;
+  } cells;
+
+  // The cell a screen reader's focus stands on inside the board.
+  int focusedCell() const;
+  QRect cellRect(int cell) const;
+  // A tile has slid into `cell`: the reader's focus follows it.
+  void tileMovedTo(int cell, const QList<int>& changed);
+  // The board was laid out anew (a question set or restored): the named cells changed.
+  void cellsChanged(const QList<int>& changed);
+
   // The board stands inside the ring: this much wider on each side than the board itself.
   static constexpr int kRingMargin = 6;
 
@@ -22,6 +38,11 @@ class BoardWidget : public QWidget {
   void keyPressEvent(QKeyEvent*) override;
   void focusInEvent(QFocusEvent*) override;
   void focusOutEvent(QFocusEvent*) override;
+
+ private:
+  void tellFocusedCell();
+  void tellNames(const QList<int>& changed);
+  int focusedCell_ = -1;
 };
 
 }  // namespace view

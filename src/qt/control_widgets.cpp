@@ -13,14 +13,15 @@ namespace view {
 
 LabelWidget::LabelWidget(const ui::Label& model, QWidget* parent) : QWidget(parent), model_(model) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !model.hitTest);
-  setAccessibleName(model.hint);
+  setAccessibleDescription(model.hint);
 }
 
 void LabelWidget::apply() {
   if (text_ == model_.text && color_ == model_.fontColor) return;
   text_ = model_.text;
   color_ = model_.fontColor;
-  setAccessibleDescription(spokenText(displayText(text_)));
+  // Read as text: what the label shows is its name, what it is for its description.
+  setAccessibleName(spokenText(displayText(text_)));
   update();
 }
 
@@ -104,10 +105,6 @@ void TileWidget::apply() {
   character_ = text_.text;
   color_ = text_.fontColor;
   update();
-}
-
-void TileWidget::setSpokenName(const QString& name) {
-  if (accessibleName() != name) setAccessibleName(name);
 }
 
 TileWidget::Look TileWidget::look() const {

@@ -69,7 +69,6 @@ class TileWidget : public QWidget {
  public:
   TileWidget(const ui::Shape& tile, const ui::Label& text, QWidget* parent);
   void apply();
-  void setSpokenName(const QString& name);
   std::function<void()> onClick;
 
  protected:

@@ -42,7 +42,11 @@ void place(QWidget* widget, const ui::Control& control) {
                       qRound(control.height));
   widget->setVisible(control.visible);
   widget->setEnabled(control.enabled);
-  widget->setAccessibleName(control.name);
+}
+
+// What the window is for ("操作方法" of "操作方法-くみならべ"): the name a reader gives its text.
+QString purpose(const QString& caption) {
+  return caption.section(QLatin1Char('-'), 0, 0);
 }
 
 }  // namespace
@@ -101,6 +105,7 @@ void Form2Dialog::sync() {
 void Form2Dialog::syncMemo() {
   const ui::Memo& m = form_.MemoHelp;
   place(memo_, m);
+  memo_->setAccessibleName(purpose(form_.Form.caption));
   memo_->setReadOnly(m.readOnly);
   memo_->setLineWrapMode(m.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   if (m.contentVersion != shownContentVersion_) {
@@ -119,12 +124,15 @@ void Form2Dialog::syncMemo() {
 void Form2Dialog::syncGrid() {
   const ui::Grid& g = form_.StringGrid1;
   place(grid_, g);
+  grid_->setAccessibleName(purpose(form_.Form.caption));
   grid_->setEditTriggers(g.readOnly ? QAbstractItemView::NoEditTriggers
                                     : QAbstractItemView::DoubleClicked);
   grid_->setRowCount(g.rowCount);
   grid_->setColumnCount(static_cast<int>(g.columnWidths.size()));
   for (int c = 0; c < grid_->columnCount(); ++c)
     grid_->setColumnWidth(c, qRound(g.columnWidths[c]));
+  // The first row is drawn as the grid's heading; a reader takes it as the column headers.
+  grid_->setHorizontalHeaderLabels(g.cells.value(0));
   for (int r = 0; r < g.rowCount; ++r) {
     grid_->setRowHeight(r, qRound(g.rowHeight));
     for (int c = 0; c < grid_->columnCount(); ++c) {

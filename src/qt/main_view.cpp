@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "qt/accessibility.h"
+#include "qt/announcer.h"
 #include "qt/board_widget.h"
 #include "qt/control_widgets.h"
 
@@ -71,6 +72,8 @@ std::vector<int> stackingKey(const ui::Control& c) {
 }  // namespace
 
 MainView::MainView(TForm1& form, const QString& dataFolder) : form_(form), images_(dataFolder) {
+  installAccessibleInterfaces();
+  shownBoard_.fill(-2);
   setWindowTitle(form.Form.caption);
   setFixedSize(qRound(form.Form.clientWidth), qRound(form.Form.clientHeight));
   setFocusPolicy(Qt::StrongFocus);
@@ -139,16 +142,14 @@ void MainView::build() {
       board_->setFocus(Qt::MouseFocusReason);  // the player is at the board: keys go there
       forward(form_.PanelMoji[t], [this, t] { form_.PanelMojiClick(t); });
     };
-    addEntry(form_.PanelMoji[t], w, [this, w, t] {
-      w->apply();
-      w->setSpokenName(tileAccessibleName(form_, t));
-    });
+    addEntry(form_.PanelMoji[t], w, [w] { w->apply(); });
   }
   auto* badge = new ShapeWidget(form_.RectNewRecord, &form_.ImgNewRecord, images_, this);
   addEntry(form_.RectNewRecord, badge, [badge] { badge->apply(); });
   buildInputs();
   buildModeControls();
   setFocusOrder();
+  announcer_ = new Announcer(this);
   board_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -157,7 +158,58 @@ void MainView::buildBoard() {
   board_->onKey = [this](TForm1::BoardKey key) {
     forward(form_.Rectangle1, [this, key] { form_.BoardKeyDown(key); });
   };
+  board_->cells.name = [this](int cell) { return cellAccessibleName(form_, cell); };
+  board_->cells.description = [this](int cell) {
+    return cellAccessibleDescription(form_, cell, cell == board_->focusedCell());
+  };
+  board_->cells.press = [this](int cell) { pressCell(cell); };
+  board_->cells.gap = [this] { return form_.SpaceNo; };
   addEntry(form_.Rectangle1, board_);
+}
+
+bool MainView::waitingTileUp() const {
+  return form_.WaitingTileUp() && effectivelyVisible(form_.PanelMoji[form_.OutPanelNo]);
+}
+
+QString MainView::waitingTileName() const {
+  return waitingTileAccessibleName(form_);
+}
+
+QRect MainView::waitingTileRect() const {
+  const QWidget* w = widgetFor(form_.PanelMoji[form_.OutPanelNo]);
+  return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+void MainView::pressWaitingTile() {
+  if (!waitingTileUp()) return;
+  board_->setFocus(Qt::OtherFocusReason);
+  const int tile = form_.OutPanelNo;
+  forward(form_.PanelMoji[tile], [this, tile] { form_.PanelMojiClick(tile); });
+}
+
+void MainView::pressCell(int cell) {
+  const int tile = form_.Map[cell].No;
+  if (tile < 0) return;
+  board_->setFocus(Qt::OtherFocusReason);
+  forward(form_.PanelMoji[tile], [this, tile] { form_.PanelMojiClick(tile); });
+}
+
+void MainView::followBoard() {
+  QList<int> changed;
+  int oldGap = -1, newGap = -1;
+  for (int cell = 0; cell < 16; ++cell) {
+    const int now = form_.Map[cell].No;
+    if (shownBoard_[cell] == now) continue;
+    changed << cell;
+    if (shownBoard_[cell] == -1) oldGap = cell;
+    if (now == -1) newGap = cell;
+    shownBoard_[cell] = now;
+  }
+  if (changed.isEmpty()) return;
+  if (changed.size() == 2 && oldGap >= 0 && newGap >= 0)
+    board_->tileMovedTo(oldGap, changed);
+  else
+    board_->cellsChanged(changed);
 }
 
 void MainView::buildButtons() {
@@ -240,6 +292,8 @@ void MainView::buildModeControls() {
     r->setFocusPolicy(Qt::TabFocus);
     group->addButton(r);
   }
+  honban_->setAccessibleDescription(QStringLiteral("10問で1ゲーム"));
+  renshu_->setAccessibleDescription(QStringLiteral("好きな手数の問題を1問ずつ"));
   connect(honban_, &QRadioButton::toggled, this, [this](bool honban) {
     if (syncing_) return;
     forward(form_.RadioButtonHonban, [this, honban] {
@@ -256,6 +310,7 @@ void MainView::buildModeControls() {
   combo->addItems(form_.ComboBoxKyu.items);
   combo->setFont(toFont(form_.ComboBoxKyu.font));
   combo->setAccessibleName(form_.ComboBoxKyu.hint);
+  combo->setAccessibleDescription(QStringLiteral("難易度：選ぶと新しいゲームが始まります"));
   // Picked in the list, by keys or by the wheel: the grade comes with the event.
   combo->setFocusPolicy(Qt::TabFocus);
   connect(combo, &QComboBox::activated, this, [this](int index) {
@@ -300,6 +355,8 @@ void MainView::sync() {
   syncStacking();
   syncing_ = false;
   syncTimer();
+  followBoard();
+  announcer_->follow(form_);
   if (afterSync) afterSync();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@ class QRadioButton;
 
 namespace view {
 
+class Announcer;
 class BoardWidget;
 class LabelWidget;
 class PictureWidget;
@@ -39,6 +41,14 @@ class MainView : public QWidget {
   void forward(const ui::Control& control, const std::function<void()>& handler);
 
   BoardWidget* board() const { return board_; }
+
+  // For screen readers: the waiting tile as a button of its own, and pressing cells and the
+  // waiting tile as a click does.
+  bool waitingTileUp() const;
+  QString waitingTileName() const;
+  QRect waitingTileRect() const;
+  void pressWaitingTile();
+  void pressCell(int cell);
 
   QWidget* widgetFor(const ui::Control& control) const;
 
@@ -73,6 +83,8 @@ class MainView : public QWidget {
   void syncTimer();
   void addShortcut(const ui::Button& button, const std::function<void()>& handler);
   void buildBoard();
+  // Tells a screen reader which cells changed, and where a tile slid.
+  void followBoard();
   void practiceEnter();
   // After the player set a question, the game keys go to the board.
   void focusBoardOnQuestion();
@@ -82,6 +94,8 @@ class MainView : public QWidget {
   std::vector<Entry> entries_;
   QTimer timer_;
   BoardWidget* board_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  std::array<int, 16> shownBoard_{};
   QLineEdit* edit_ = nullptr;
   QRadioButton* honban_ = nullptr;
   QRadioButton* renshu_ = nullptr;

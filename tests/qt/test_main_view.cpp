@@ -1,9 +1,11 @@
 // The real widgets: the window builds with its designed geometry, a click reaches its handler,
 // keys slide tiles, and the timer follows the model.
+#include <QAccessible>
 #include <QtTest>
 
 #include "app/form1.h"
 #include "qt/board_widget.h"
+#include "qt/control_widgets.h"
 #include "qt/main_view.h"
 #include "support/fixtures.h"
 
@@ -73,21 +75,41 @@ class MainViewTest : public QObject {
     QVERIFY(form_->LblHantei[0]->visible);
   }
 
-  void screenReaderNames() {
-    const int tile = form_->Map[0].No >= 0 ? form_->Map[0].No : form_->Map[1].No;
-    const int cell = form_->Map[0].No >= 0 ? 0 : 1;
-    const QString name = view_->widgetFor(form_->PanelMoji[tile])->accessibleName();
-    QVERIFY2(name.contains(form_->TextMoji[tile].text), qPrintable(name));
-    QVERIFY2(name.contains(QStringLiteral("1行%1列").arg(cell + 1)), qPrintable(name));
-    QVERIFY(view_->widgetFor(form_->PanelMoji[form_->OutPanelNo])
-                ->accessibleName()
-                .startsWith(QStringLiteral("待っている駒")));
-    QCOMPARE(view_->widgetFor(form_->BtnHint)->accessibleName(), QStringLiteral("ヒント"));
-    QVERIFY(view_->widgetFor(form_->BtnHint)->toolTip().contains(QStringLiteral("(H)")));
+  // In process, the interfaces a screen reader reads: the board is a table of cells named by
+  // their characters, a cell's press action is a click, and labels read as text.
+  void screenReaderInterfaces() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(view_.get());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view_->board());
+    QCOMPARE(board->role(), QAccessible::Table);
+    QVERIFY(window->indexOfChild(board) >= 0);
+    QAccessibleTableInterface* table = board->tableInterface();
+    QCOMPARE(table->rowCount(), 4);
+    for (int cell = 0; cell < 16; ++cell) {
+      QAccessibleInterface* c = table->cellAt(cell / 4, cell % 4);
+      QCOMPARE(board->child(cell), c);
+      QCOMPARE(c->role(), QAccessible::Button);
+      const int tile = form_->Map[cell].No;
+      QCOMPARE(c->text(QAccessible::Name),
+               tile >= 0 ? form_->TextMoji[tile].text : QStringLiteral("すき間"));
+    }
+    for (int i = 0; i < window->childCount(); ++i)
+      QVERIFY(!dynamic_cast<view::TileWidget*>(window->child(i)->object()));
+
+    const int gap = form_->SpaceNo;
+    const int beside = gap % 4 ? gap - 1 : gap + 1;
+    const QString moved = board->child(beside)->text(QAccessible::Name);
+    board->child(beside)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(form_->SpaceNo, beside);
+    QCOMPARE(board->child(gap)->text(QAccessible::Name), moved);
+
+    QAccessibleInterface* mark =
+        QAccessible::queryAccessibleInterface(view_->widgetFor(*form_->LblHantei[0]));
+    QCOMPARE(mark->role(), QAccessible::StaticText);
     form_->PanelMojiClick(form_->OutPanelNo);
     view_->sync();
-    const QString mark = view_->widgetFor(*form_->LblHantei[0])->accessibleDescription();
-    QVERIFY2(mark.contains(QStringLiteral("正解")), qPrintable(mark));
+    QVERIFY2(mark->text(QAccessible::Name).contains(QStringLiteral("正解")),
+             qPrintable(mark->text(QAccessible::Name)));
+    QCOMPARE(mark->text(QAccessible::Description), QStringLiteral("1行目の判定"));
   }
 
   void timerFollowsTheModel() {

@@ -1,0 +1,132 @@
+#include "qt/accessible_board.h"
+
+#include <QWindow>
+
+#include "qt/board_widget.h"
+
+namespace view {
+
+namespace {
+
+constexpr int kColumns = 4;
+
+class CellAccessibleImpl : public QAccessibleInterface,
+                           public QAccessibleTableCellInterface,
+                           public QAccessibleActionInterface {
+ public:
+  CellAccessibleImpl(BoardWidget* board, int cell) : board_(board), cell_(cell) {}
+
+  bool isValid() const override { return !board_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return board_->window()->windowHandle(); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(board_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return board_->cells.name(cell_);
+    if (t == QAccessible::Description) return board_->cells.description(cell_);
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QRect r = board_->cellRect(cell_);
+    return QRect(board_->mapToGlobal(r.topLeft()), r.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Button; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = board_->hasFocus() && board_->focusedCell() == cell_;
+    s.disabled = !board_->isEnabled();
+    s.invisible = !board_->isVisible();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableCellInterface)
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return cell_ % kColumns; }
+  int rowIndex() const override { return cell_ / kColumns; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && board_->cells.press) board_->cells.press(cell_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<BoardWidget> board_;
+  int cell_;
+};
+
+}  // namespace
+
+BoardAccessible::BoardAccessible(BoardWidget* board)
+    : QAccessibleWidget(board, QAccessible::Table) {}
+
+BoardAccessible::~BoardAccessible() {
+  for (QAccessible::Id id : cellIds_)
+    if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
+BoardWidget* BoardAccessible::board() const {
+  return static_cast<BoardWidget*>(widget());
+}
+
+QAccessibleInterface* BoardAccessible::cell(int index) const {
+  if (index < 0 || index >= 16) return nullptr;
+  if (!cellIds_[index])
+    cellIds_[index] =
+        QAccessible::registerAccessibleInterface(new CellAccessibleImpl(board(), index));
+  return QAccessible::accessibleInterface(cellIds_[index]);
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  for (int i = 0; i < 16; ++i)
+    if (cellIds_[i] && QAccessible::accessibleInterface(cellIds_[i]) == child) return i;
+  return -1;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
+  const QPoint at = board()->mapFromGlobal(QPoint(x, y));
+  for (int i = 0; i < 16; ++i)
+    if (board()->cellRect(i).contains(at)) return cell(i);
+  return nullptr;
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const {
+  return board()->hasFocus() ? cell(board()->focusedCell()) : nullptr;
+}
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
+  if (row < 0 || row >= 4 || column < 0 || column >= kColumns) return nullptr;
+  return cell(row * kColumns + column);
+}
+
+QString BoardAccessible::columnDescription(int column) const {
+  return QStringLiteral("%1列").arg(column + 1);
+}
+
+QString BoardAccessible::rowDescription(int row) const {
+  return QStringLiteral("%1行").arg(row + 1);
+}
+
+}  // namespace view

@@ -1,0 +1,54 @@
+#pragma once
+// What a screen reader finds on the board: a 4 x 4 table whose cells are buttons named by their
+// characters (or as the gap), read in board order; pressing one does what a click does.
+
+#include <QAccessibleWidget>
+#include <array>
+
+namespace view {
+
+class BoardWidget;
+
+class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit BoardAccessible(BoardWidget* board);
+  ~BoardAccessible() override;
+
+  BoardWidget* board() const;
+  QAccessibleInterface* cell(int index) const;
+
+  // QAccessibleInterface
+  int childCount() const override { return 16; }
+  QAccessibleInterface* child(int index) const override { return cell(index); }
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* focusChild() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  // QAccessibleTableInterface
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override;
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int column) const override;
+  QString rowDescription(int row) const override;
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return 4; }
+  int rowCount() const override { return 4; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  mutable std::array<QAccessible::Id, 16> cellIds_{};
+};
+
+}  // namespace view

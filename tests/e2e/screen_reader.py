@@ -1,0 +1,242 @@
+#!/usr/bin/python3
+"""The real program as a screen reader reads it, through the accessibility bus (AT-SPI).
+
+Run inside a private session bus (dbus-run-session): starts a private Xvfb and the AT-SPI bus,
+runs the program with a fresh home folder, and through pyatspi walks its tree (roles, names,
+states, grid coordinates), presses a tile through its action and watches the board change,
+and catches the events a screen reader reacts to when a tile moves and when the board is judged.
+With --print, prints the tree for the title, a question and a judged board.
+
+  dbus-run-session -- screen_reader.py <path to the kuminarabe program> [--print]
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WAIT_SECONDS = 20
+WATCHED_EVENTS = ("object:state-changed:focused", "object:property-change:accessible-name",
+                  "object:state-changed:showing")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print(f"ok: {what}")
+
+
+def start_x():
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                               "-noreset", "-nolisten", "tcp"], pass_fds=[write],
+                              stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as pipe:
+        os.environ["DISPLAY"] = ":" + pipe.readline().strip()
+    return server
+
+
+def pump(seconds):
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
+def wait_until(what, test):
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        value = test()
+        if value:
+            return value
+        pump(0.05)
+    raise Failure(what)
+
+
+def find_app(name):
+    def app():
+        for a in pyatspi.Registry.getDesktop(0):
+            if a is not None and a.name == name:
+                return a
+        return None
+    return wait_until(f"no application {name} on the bus", app)
+
+
+def walk(obj):
+    yield obj
+    for child in obj:
+        if child is not None:
+            yield from walk(child)
+
+
+def by_role(root, role):
+    return [o for o in walk(root) if o.getRole() == role]
+
+
+def states(obj):
+    s = obj.getState()
+    return {pyatspi.stateToString(x) for x in (pyatspi.STATE_FOCUSED, pyatspi.STATE_FOCUSABLE,
+                                               pyatspi.STATE_SHOWING, pyatspi.STATE_ENABLED)
+            if s.contains(x)}
+
+
+def tree_text(obj, depth=0):
+    lines = [f"{'  ' * depth}[{obj.getRoleName()}] {obj.name!r}"
+             + (f" ({obj.description})" if obj.description else "")
+             + (f" {' '.join(sorted(states(obj)))}" if states(obj) else "")]
+    for child in obj:
+        if child is not None and child.getRole() != pyatspi.ROLE_LIST:  # the grade list's items
+            lines += tree_text(child, depth + 1)
+    return lines
+
+
+class Events:
+    def __init__(self):
+        self.seen = []
+        pyatspi.Registry.registerEventListener(self.heard, *WATCHED_EVENTS)
+
+    def heard(self, event):
+        try:
+            self.seen.append((event.type, event.source.getRoleName(), event.source.name,
+                              event.detail1))
+        except Exception:  # the source went away
+            pass
+
+    def take(self):
+        seen, self.seen = self.seen, []
+        return seen
+
+
+def open_window(app, window, key, role_test):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", key], check=True)
+    return wait_until(f"{key} opened no window", lambda: next(
+        (w for w in app if w is not None and role_test(w)), None))
+
+
+def secondary_windows(app, window):
+    results = open_window(app, window, "s", lambda w: w.getRole() == pyatspi.ROLE_DIALOG)
+    table = next(t for t in by_role(results, pyatspi.ROLE_TABLE)
+                 if t.getState().contains(pyatspi.STATE_SHOWING))
+    grid = table.queryTable()
+    headers = [grid.getColumnDescription(c) for c in range(grid.nColumns)]
+    check(headers[1:] == ["免許皆伝", "総手数", "最短記録"] and grid.nRows == 5,
+          "the results are a table with column headers")
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    wait_until("the results window stayed", lambda: not any(
+        w is not None and w.getRole() == pyatspi.ROLE_DIALOG for w in app))
+    help_window = open_window(app, window, "F1", lambda w: w.getRole() == pyatspi.ROLE_DIALOG)
+    text = next(t for t in walk(help_window) if t.getRole() == pyatspi.ROLE_TEXT
+                and t.getState().contains(pyatspi.STATE_SHOWING)).queryText()
+    check("ゲームの目的" in text.getText(0, text.characterCount),
+          "the help is text a reader can read")
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    printing = "--print" in argv
+    server = start_x()
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    game = None
+    try:
+        with tempfile.TemporaryDirectory() as home:
+            env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config",
+                       QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            time.sleep(0.5)
+            game = subprocess.Popen([os.path.abspath(argv[1])], env=env)
+            app = find_app("くみならべ")
+            # A player's window has the keyboard: the X server has no window manager to give it.
+            window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                     str(game.pid)], capture_output=True, text=True,
+                                    check=True).stdout.split()[0]
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+            frame = wait_until("no window", lambda: app[0] if app.childCount else None)
+            if printing:
+                print("--- the title\n" + "\n".join(tree_text(frame)))
+            check(frame.getRole() == pyatspi.ROLE_FRAME, "the window is a frame")
+
+            table = wait_until("no board", lambda: (by_role(frame, pyatspi.ROLE_TABLE) or [None])[0])
+            grid = table.queryTable()
+            check(grid.nRows == 4 and grid.nColumns == 4 and table.childCount == 16,
+                  "the board is a 4 x 4 table of 16 cells")
+            cells = [table[i] for i in range(16)]
+            check(all(c.getRole() == pyatspi.ROLE_PUSH_BUTTON for c in cells),
+                  "every cell is a button")
+            check(all(grid.getAccessibleAt(i // 4, i % 4).name == cells[i].name
+                      and grid.getRowAtIndex(i) == i // 4 and grid.getColumnAtIndex(i) == i % 4
+                      for i in range(16)), "cells are read in board order with their coordinates")
+            check([c.name for c in cells].count("すき間") == 1, "one cell is named as the gap")
+
+            buttons = {b.name: b for b in by_role(frame, pyatspi.ROLE_PUSH_BUTTON)}
+            waiting = next(b for name, b in buttons.items() if name.startswith("待っている駒"))
+            wait_until("the title phase does not end",
+                       lambda: buttons["出題"].getState().contains(pyatspi.STATE_ENABLED))
+            labels = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
+                      if l.getState().contains(pyatspi.STATE_SHOWING)]
+            check("第1問" in labels and "0" in labels and "200手" in labels,
+                  "the stage, the move count and the record read as text")
+            named = {o.name for o in walk(frame) if o.getRole() in (
+                pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_COMBO_BOX)}
+            check({"本番", "練習", "効果音"} <= named, "the mode buttons and the sound box are named")
+            if printing:
+                print("--- a question\n" + "\n".join(tree_text(frame)))
+
+            events = Events()
+            gap = [c.name for c in cells].index("すき間")
+            beside = gap - 1 if gap % 4 else gap + 1
+            character = cells[beside].name
+            cells[beside].queryAction().doAction(0)
+            wait_until("the pressed tile did not slide", lambda: table[gap].name == character)
+            check(table[beside].name == "すき間", "pressing a cell slides its tile, as a click does")
+            pump(0.5)
+            heard = events.take()
+            check(("object:state-changed:focused", "push button", character, 1) in heard,
+                  "the focus follows the moved tile")
+            check("すき間は" in table[gap].description, "the moved tile tells where the gap is now")
+
+            waiting.queryAction().doAction(0)
+            alert = wait_until("no announcement of the judgement", lambda: next(
+                (e for e in events.seen if e[0] == "object:state-changed:showing"
+                 and e[1] == "alert" and e[3] == 1), None))
+            check("1行目" in alert[2] and ("正解" in alert[2] or "不正解" in alert[2]),
+                  f"the judgement is announced: {alert[2]}")
+            marks = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
+                     if "行目の判定" in l.description
+                     and l.getState().contains(pyatspi.STATE_SHOWING)]
+            check(len(marks) == 4 and all(m in ("◎ 正解", "× 不正解") for m in marks),
+                  "the row marks read as right or wrong")
+            pump(0.5)
+            if printing:
+                print("--- a judged board\n" + "\n".join(tree_text(frame)))
+                print("--- events of the move and the judgement")
+                for event in heard + events.take():
+                    print(event)
+            secondary_windows(app, window)
+        print("1 passed, 0 failed")
+        return 0
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        print("0 passed, 1 failed")
+        return 1
+    finally:
+        if game and game.poll() is None:
+            game.kill()
+        bus.terminate()
+        server.terminate()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
