@@ -14,6 +14,23 @@ QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Damages a saved file: offset -2 removes it, -1 cuts it to `value` bytes, any other offset gets
+// `value` as a little-endian 32-bit integer.
+void damage(const GameFolders& folders, const QString& file, int offset, int value) {
+  if (offset == -2) {
+    QFile::remove(folders.userFile(file));
+    return;
+  }
+  QByteArray bytes = readFile(folders.userFile(file));
+  if (offset == -1) {
+    bytes.truncate(value);
+  } else {
+    const qint32 v = qToLittleEndian(qint32(value));
+    bytes.replace(offset, 4, reinterpret_cast<const char*>(&v), 4);
+  }
+  folders.writeUser(file, bytes);
+}
+
 }  // namespace
 
 class ResumeTest : public QObject {
@@ -192,14 +209,7 @@ class ResumeTest : public QObject {
     QFETCH(QString, file);
     QFETCH(int, offset);
     QFETCH(int, value);
-    QByteArray bytes = readFile(g.folders.userFile(file));
-    if (offset < 0) {
-      bytes.truncate(value);
-    } else {
-      const qint32 v = qToLittleEndian(qint32(value));
-      bytes.replace(offset, 4, reinterpret_cast<const char*>(&v), 4);
-    }
-    g.folders.writeUser(file, bytes);
+    damage(g.folders, file, offset, value);
     g.form.reset();
     g.host.confirmAnswers = {true};
     QVERIFY(g.startAndPlay());
@@ -215,7 +225,7 @@ class ResumeTest : public QObject {
   // whole and in range is taken, and the next save writes it back.
   void bestTotalsSurviveADamagedRecord_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("offset");  // -1: cut the file to `value` bytes; -2: remove it
+    QTest::addColumn<int>("offset");  // as damage() takes it
     QTest::addColumn<int>("value");
     QTest::addColumn<QList<int>>("expected");  // best totals of grades 1..4 after the restart
     const QList<int> kept{105, 300, 500, 700};
@@ -238,18 +248,8 @@ class ResumeTest : public QObject {
     QVERIFY(g.startAndPlay());
     g.form->HighScore = {0, 105, 300, 500, 700};  // four finished games with new bests
     g.form->FormCloseQuery();
-    QByteArray bytes = readFile(g.folders.userFile(file));
-    if (offset == -2) {
-      QVERIFY(QFile::remove(g.folders.userFile(file)));
-    } else {
-      if (offset == -1) {
-        bytes.truncate(value);
-      } else {
-        const qint32 v = qToLittleEndian(qint32(value));
-        bytes.replace(offset, 4, reinterpret_cast<const char*>(&v), 4);
-      }
-      g.folders.writeUser(file, bytes);
-    }
+    damage(g.folders, file, offset, value);
+    QVERIFY(offset != -2 || !QFile::exists(g.folders.userFile(file)));
     g.form.reset();
     g.host.confirmAnswers = {true};
     QVERIFY(g.startAndPlay());

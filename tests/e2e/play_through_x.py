@@ -23,20 +23,14 @@ import tempfile
 import time
 from pathlib import Path
 
+from xserver import Failure, check, start_x
+
 WAIT_SECONDS = 20
 DATA_FOLDER = Path("Documents") / "ほしかげ舎" / "KuminarabeData"
 # Where the editor's buttons stand in the secondary window (window units).
 EDITOR_CANCEL_AT = (296 + 64, 411 + 20)
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print(f"ok: {what}")
 
 
 def xdotool(*args):
@@ -44,21 +38,6 @@ def xdotool(*args):
                           capture_output=True, text=True).stdout.split()
 
 
-def start_x():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                               "1024x768x24", "-noreset", "-nolisten", "tcp"],
-                              pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    with os.fdopen(read, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            chunk = pipe.read(1)
-            if not chunk:
-                raise Failure("Xvfb did not start")
-            number += chunk
-    os.environ["DISPLAY"] = ":" + number.decode().strip()
-    return server
 
 
 class Game:

@@ -19,30 +19,15 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from xserver import Failure, check, start_x
+
 WAIT_SECONDS = 20
 WATCHED_EVENTS = ("object:state-changed:focused", "object:property-change:accessible-name",
                   "object:state-changed:showing")
 
 
-class Failure(Exception):
-    pass
 
 
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print(f"ok: {what}")
-
-
-def start_x():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                               "-noreset", "-nolisten", "tcp"], pass_fds=[write],
-                              stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        os.environ["DISPLAY"] = ":" + pipe.readline().strip()
-    return server
 
 
 def pump(seconds):

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "dialog_scene.h"
 #include "qt/form2_dialog.h"
 #include "qt/real_host.h"
 #include "secondary/form2.h"
@@ -21,7 +22,7 @@ namespace {
 
 using BoxInput = std::function<void(QMessageBox&)>;
 
-QAbstractButton* buttonReading(QWidget& box, const QString& prefix) {
+QAbstractButton* boxButton(QWidget& box, const QString& prefix) {
   for (QAbstractButton* b : box.findChildren<QAbstractButton*>())
     if (b->text().startsWith(prefix)) return b;
   return nullptr;
@@ -39,38 +40,19 @@ void answerNextBox(const BoxInput& input) {
   });
 }
 
-struct EditorScene {
-  GameFolders folders;
-  FakeHost host;
-  std::unique_ptr<TForm2> form;
+// The editor with a template to start from, and a help text.
+struct EditorScene : DialogScene {
   EditorScene() {
-    folders.attach(host);
-    QDir().mkpath(folders.dataFolda);
     folders.writeData(u"tuikamondai.txt"_s, "header\r\n");
     folders.writeData(u"help.txt"_s, "one\r\ntwo\r\n");
-    form = std::make_unique<TForm2>(host, folders.program + u'/', folders.dataFolda);
   }
-  // Opens the window in the role `show` gives it, runs `input` once it is up, and closes it if
-  // the input left it open.
+  // Opens the window in the role `show` gives it and runs `input` once it is up.
   void run(void (TForm2::*show)(), std::function<void(Form2Dialog&)> input) {
-    host.onModal = [input](TForm2& f) {
-      Form2Dialog dialog(f);
-      QTimer::singleShot(0, &dialog, [&dialog, input] {
-        input(dialog);
-        if (dialog.isVisible()) dialog.done(QDialog::Rejected);
-      });
-      dialog.exec();
-    };
+    showForReal(std::move(input));
     (form.get()->*show)();
   }
   bool saved() const { return QFile::exists(folders.userFile(u"NewTuikamondai.txt"_s)); }
 };
-
-QPushButton* pushButton(Form2Dialog& d, const QString& text) {
-  for (QPushButton* b : d.findChildren<QPushButton*>())
-    if (b->text() == text) return b;
-  return nullptr;
-}
 
 void typeALine(Form2Dialog& d) {
   auto* memo = d.findChild<QPlainTextEdit*>();
@@ -92,10 +74,10 @@ class BoxesAndSecondaryInputTest : public QObject {
     QTest::addColumn<BoxInput>("input");
     QTest::addColumn<bool>("yes");
     QTest::newRow("はい, mouse") << BoxInput([](QMessageBox& b) {
-      QTest::mouseClick(buttonReading(b, u"はい"_s), Qt::LeftButton);
+      QTest::mouseClick(boxButton(b, u"はい"_s), Qt::LeftButton);
     }) << true;
     QTest::newRow("いいえ, mouse") << BoxInput([](QMessageBox& b) {
-      QTest::mouseClick(buttonReading(b, u"いいえ"_s), Qt::LeftButton);
+      QTest::mouseClick(boxButton(b, u"いいえ"_s), Qt::LeftButton);
     }) << false;
     QTest::newRow("Y key") << BoxInput([](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Y); })
                            << true;
@@ -107,7 +89,7 @@ class BoxesAndSecondaryInputTest : public QObject {
     QTest::newRow("Escape") << BoxInput([](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); })
                             << false;
     QTest::newRow("Tab to いいえ and Space") << BoxInput([](QMessageBox& b) {
-      QAbstractButton* no = buttonReading(b, u"いいえ"_s);
+      QAbstractButton* no = boxButton(b, u"いいえ"_s);
       no->setFocus(Qt::TabFocusReason);
       QTest::keyClick(no, Qt::Key_Space);
     }) << false;
@@ -136,16 +118,16 @@ class BoxesAndSecondaryInputTest : public QObject {
     using Input = std::function<void(Form2Dialog&)>;
     QTest::newRow("OK, mouse") << Input([](Form2Dialog& d) {
       typeALine(d);
-      QTest::mouseClick(pushButton(d, u"OK"_s), Qt::LeftButton);
+      QTest::mouseClick(buttonReading(d, u"OK"_s), Qt::LeftButton);
     }) << true << 0;
     QTest::newRow("OK, Tab and Space") << Input([](Form2Dialog& d) {
       typeALine(d);
-      pushButton(d, u"OK"_s)->setFocus(Qt::TabFocusReason);
-      QTest::keyClick(pushButton(d, u"OK"_s), Qt::Key_Space);
+      buttonReading(d, u"OK"_s)->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(buttonReading(d, u"OK"_s), Qt::Key_Space);
     }) << true << 0;
     QTest::newRow("キャンセル, mouse") << Input([](Form2Dialog& d) {
       typeALine(d);
-      QTest::mouseClick(pushButton(d, u"キャンセル"_s), Qt::LeftButton);
+      QTest::mouseClick(buttonReading(d, u"キャンセル"_s), Qt::LeftButton);
     }) << false << 0;
     QTest::newRow("close box") << Input([](Form2Dialog& d) {
       typeALine(d);
@@ -178,7 +160,7 @@ class BoxesAndSecondaryInputTest : public QObject {
     EditorScene s;
     s.run(&TForm2::ShowHelp, [&](Form2Dialog& d) {
       for (const QString& text : {u"OK"_s, u"キャンセル"_s}) {
-        QPushButton* b = pushButton(d, text);
+        QPushButton* b = buttonReading(d, text);
         QVERIFY(b && !b->isVisible());
         QTest::mouseClick(b, Qt::LeftButton);
         QTest::keyClick(b, Qt::Key_Space);

@@ -9,43 +9,12 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include "dialog_scene.h"
 #include "qt/form2_dialog.h"
 #include "secondary/form2.h"
 #include "support/fixtures.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct DialogScene {
-  GameFolders folders;
-  FakeHost host;
-  std::unique_ptr<TForm2> form;
-  DialogScene() {
-    folders.attach(host);
-    QDir().mkpath(folders.dataFolda);
-    form = std::make_unique<TForm2>(host, folders.program + u'/', folders.dataFolda);
-  }
-  // Shows the window for real whenever the model asks for it; `whileOpen` runs once it is up.
-  void showForReal(std::function<void(Form2Dialog&)> whileOpen) {
-    host.onModal = [whileOpen](TForm2& f) {
-      Form2Dialog dialog(f);
-      QTimer::singleShot(0, &dialog, [&dialog, whileOpen] {
-        whileOpen(dialog);
-        if (dialog.isVisible()) dialog.done(QDialog::Rejected);  // a failed check left it open
-      });
-      dialog.exec();
-    };
-  }
-};
-
-QPushButton* button(Form2Dialog& d, const QString& text) {
-  for (QPushButton* b : d.findChildren<QPushButton*>())
-    if (b->text() == text) return b;
-  return nullptr;
-}
-
-}  // namespace
 
 class TestForm2Dialog : public QObject {
   Q_OBJECT
@@ -64,7 +33,7 @@ class TestForm2Dialog : public QObject {
       QCOMPARE(memo->geometry(), QRect(0, 0, 504, 377));
       QCOMPARE(memo->toPlainText(), u"line 1\nline 2\nlink\nend"_s);
       QVERIFY(!d.findChild<QTableWidget*>()->isVisible());
-      QVERIFY(!button(d, u"OK"_s)->isVisible());
+      QVERIFY(!buttonReading(d, u"OK"_s)->isVisible());
       checked = true;
       d.close();
     });
@@ -111,7 +80,7 @@ class TestForm2Dialog : public QObject {
     QCOMPARE(s.host.questions.size(), 1);
 
     s.showForReal([&](Form2Dialog& d) {
-      QTest::mouseClick(button(d, u"OK"_s), Qt::LeftButton);
+      QTest::mouseClick(buttonReading(d, u"OK"_s), Qt::LeftButton);
       QVERIFY(!d.isVisible());
     });
     s.form->ShowTuikaMondai();
