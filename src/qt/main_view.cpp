@@ -138,10 +138,7 @@ void MainView::build() {
   };
   for (int t = 0; t < 16; ++t) {
     auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], this);
-    w->onClick = [this, t] {
-      board_->setFocus(Qt::MouseFocusReason);  // the player is at the board: keys go there
-      forward(form_.PanelMoji[t], [this, t] { form_.PanelMojiClick(t); });
-    };
+    w->onClick = [this, t] { clickTile(t); };
     addEntry(form_.PanelMoji[t], w, [w] { w->apply(); });
   }
   auto* badge = new ShapeWidget(form_.RectNewRecord, &form_.ImgNewRecord, images_, this);
@@ -181,16 +178,15 @@ QRect MainView::waitingTileRect() const {
 }
 
 void MainView::pressWaitingTile() {
-  if (!waitingTileUp()) return;
-  board_->setFocus(Qt::OtherFocusReason);
-  const int tile = form_.OutPanelNo;
-  forward(form_.PanelMoji[tile], [this, tile] { form_.PanelMojiClick(tile); });
+  if (waitingTileUp()) clickTile(form_.OutPanelNo);
 }
 
 void MainView::pressCell(int cell) {
-  const int tile = form_.Map[cell].No;
-  if (tile < 0) return;
-  board_->setFocus(Qt::OtherFocusReason);
+  if (form_.Map[cell].No >= 0) clickTile(form_.Map[cell].No);
+}
+
+void MainView::clickTile(int tile) {
+  board_->setFocus(Qt::MouseFocusReason);  // the player is at the board: keys go there
   forward(form_.PanelMoji[tile], [this, tile] { form_.PanelMojiClick(tile); });
 }
 

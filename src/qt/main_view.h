@@ -83,6 +83,8 @@ class MainView : public QWidget {
   void syncTimer();
   void addShortcut(const ui::Button& button, const std::function<void()>& handler);
   void buildBoard();
+  // A click on a tile, from the mouse or a screen reader's press.
+  void clickTile(int tile);
   // Tells a screen reader which cells changed, and where a tile slid.
   void followBoard();
   void practiceEnter();
