@@ -138,6 +138,15 @@ class ShippedList(unittest.TestCase):
                              "Data/jukugo.txt differs from its batch sources; run the build")
         self.assertEqual(run_quietly(cj.check, shipped)[0], 0)
 
+    def test_no_two_idioms_share_their_tiles(self):
+        # A row is judged by its exact string, so a question holding two idioms made of the
+        # same four characters could be "solved" with either in both rows.
+        seen = {}
+        for idiom, _ in cj.read_list(ROOT / "Data" / "jukugo.txt"):
+            tiles = "".join(sorted(idiom))
+            self.assertNotIn(tiles, seen, f"{idiom} uses the tiles of {seen.get(tiles)}")
+            seen[tiles] = idiom
+
     def test_exceptions_file_reads(self):
         exceptions = cj.read_exceptions(ROOT / "data_files" / "idioms" / "dict_exceptions.tsv")
         self.assertTrue(exceptions)
