@@ -210,7 +210,7 @@ def read_list(list_path):
 
 
 def read_exceptions(path):
-    """{(idiom, kind): reason}; a missing file explains nothing."""
+    """{(idiom, kind): reason}; a missing file explains nothing, a malformed line raises ValueError."""
     exceptions = {}
     if not Path(path).exists():
         return exceptions
@@ -220,7 +220,7 @@ def read_exceptions(path):
             continue
         fields = line.split("\t")
         if len(fields) != 3 or fields[1] not in EXCEPTION_KINDS or not fields[2].strip():
-            raise SystemExit(f"{path}:{number}: expected idiom<TAB>missing|reading<TAB>reason")
+            raise ValueError(f"{path}:{number}: expected idiom<TAB>missing|reading<TAB>reason")
         exceptions[(fields[0], fields[1])] = fields[2].strip()
     return exceptions
 
@@ -281,11 +281,12 @@ def dict_check(list_path, exceptions_path, edict_path=EDICT_PATH):
         with open(edict_path, encoding=EDICT_ENCODING, errors="replace") as edict:
             yoji, everything = parse_edict(edict)
         pairs = read_list(list_path)
-    except (OSError, UnicodeDecodeError) as err:
+        exceptions = read_exceptions(exceptions_path)
+    except (OSError, ValueError) as err:  # UnicodeDecodeError is a ValueError
         print(f"cannot compare with EDICT: {err}")
         return 0
     findings = dict_findings(pairs, yoji, everything)
-    for line in dict_report(pairs, findings, read_exceptions(exceptions_path)):
+    for line in dict_report(pairs, findings, exceptions):
         print(line)
     return 0
 

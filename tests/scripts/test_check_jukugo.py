@@ -85,13 +85,15 @@ class DictReport(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertIn("not installed", out)
 
-    def test_a_malformed_exception_line_is_named(self):
+    def test_a_malformed_exception_line_is_named_and_passes(self):
         with tempfile.TemporaryDirectory() as folder:
             path = Path(folder) / "exceptions.tsv"
             path.write_text("# comment\n一期一会\tunknown\tbecause\n", encoding="utf-8")
-            with self.assertRaises(SystemExit) as caught:
-                cj.read_exceptions(path)
-        self.assertIn("exceptions.tsv:2", str(caught.exception))
+            edict = Path(folder) / "edict"
+            edict.write_bytes(EDICT_FIXTURE.encode(cj.EDICT_ENCODING))
+            status, out = run_quietly(cj.dict_check, ROOT / "Data" / "jukugo.txt", path, edict)
+        self.assertEqual(status, 0)
+        self.assertIn("exceptions.tsv:2", out)
 
 
 class Batches(unittest.TestCase):
