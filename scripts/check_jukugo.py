@@ -6,13 +6,23 @@ It trusts every group blindly, so this script is where a broken entry is
 caught before it reaches a player.
 
   check_jukugo.py build <batch folder> <jukugo.txt>
-      Joins the batch*.tsv files (idiom<TAB>reading<TAB>meaning per line) in
-      name order, drops later duplicates of an idiom, writes the list and
-      checks it.
+      Joins the batch*.tsv files in name order, drops later duplicates of an
+      idiom, writes the list and checks it. A batch line is
+      idiom<TAB>reading<TAB>meaning, optionally followed by <TAB>note (accepted
+      alternative readings, sources); lines starting with # are comments.
+      Notes and comments stay in the batches and never reach the list.
   check_jukugo.py check <jukugo.txt>
       Checks an existing list. Exits with status 1 when anything is wrong.
+  check_jukugo.py dict <jukugo.txt> <exceptions.tsv> [edict file]
+      Compares the list with EDICT (Debian package "edict", read from
+      /usr/share/edict/edict unless a file is named): reports each idiom that
+      is not among EDICT's (yoji) entries and each reading that matches none
+      of EDICT's readings for it, marking those the exceptions file explains
+      (idiom<TAB>kind<TAB>reason, kind "missing" or "reading"). A report only:
+      it always exits with status 0, also when EDICT is not installed.
 """
 
+import re
 import sys
 from pathlib import Path
 
@@ -25,6 +35,8 @@ BOM = b"\xef\xbb\xbf"
 # Idioms keep to JIS X 0208: that rules out simplified Chinese forms, and
 # every such kanji also fits the code page of the player's own idiom file.
 JIS_X_0208_CODEC = "shift_jis"
+COMMENT = "#"
+BATCH_FIELDS = (3, 4)  # idiom, reading, meaning and an optional note
 
 
 def is_kanji(ch):
@@ -129,13 +141,13 @@ def read_batches(folder):
     for batch in sorted(Path(folder).glob("batch*.tsv")):
         text = batch.read_text(encoding="utf-8")
         for number, line in enumerate(text.splitlines(), 1):
-            if not line.strip():
+            if not line.strip() or line.startswith(COMMENT):
                 continue
             where = f"{batch.name}:{number}"
             fields = line.split("\t")
-            if len(fields) != 3:
-                raise SystemExit(f"{where}: expected 3 tab-separated fields")
-            idiom, reading, meaning = (field.strip() for field in fields)
+            if len(fields) not in BATCH_FIELDS:
+                raise SystemExit(f"{where}: expected 3 tab-separated fields and an optional note")
+            idiom, reading, meaning = (field.strip() for field in fields[:3])
             if idiom in seen:
                 print(f"{where}: dropped duplicate {idiom} (first at {seen[idiom]})")
                 continue
@@ -152,11 +164,140 @@ def build(folder, list_path):
     return check(list_path)
 
 
+# --- Comparison with EDICT -------------------------------------------------
+
+EDICT_PATH = "/usr/share/edict/edict"
+EDICT_ENCODING = "euc_jp"
+YOJI_TAG = "(yoji)"
+# Most idioms must be among EDICT's; the rest are listed with a reason.
+EXCEPTION_SHARE_LIMIT = 0.05
+EXCEPTION_KINDS = ("missing", "reading")
+# "headwords [readings] /glosses/"; both headwords and readings may be
+# several, separated by ";", each possibly tagged like 一會(iK) or こと(P).
+EDICT_LINE = re.compile(r"^(?P<words>[^ \[/]+) (?:\[(?P<readings>[^\]]*)\] )?/(?P<glosses>.*)$")
+EDICT_TAG = re.compile(r"\([^)]*\)")
+
+
+def edict_forms(field):
+    return [EDICT_TAG.sub("", form).strip() for form in field.split(";") if form.strip()]
+
+
+def parse_edict(lines):
+    """{headword: readings} of the (yoji) entries and of every entry."""
+    yoji = {}
+    everything = {}
+    for line in lines:
+        match = EDICT_LINE.match(line.rstrip("\n"))
+        if not match:
+            continue
+        words = edict_forms(match["words"])
+        # A headword written in kana alone is its own reading.
+        readings = edict_forms(match["readings"]) if match["readings"] else words
+        for word in words:
+            everything.setdefault(word, set()).update(readings)
+            if YOJI_TAG in match["glosses"]:
+                yoji.setdefault(word, set()).update(readings)
+    return yoji, everything
+
+
+def read_list(list_path):
+    """(idiom, reading) pairs of a list in the game's format."""
+    lines = Path(list_path).read_text(encoding="utf-8").splitlines()
+    return [
+        (lines[start + 1], lines[start + 2])
+        for start in range(0, len(lines) - LINES_PER_IDIOM + 1, LINES_PER_IDIOM)
+    ]
+
+
+def read_exceptions(path):
+    """{(idiom, kind): reason}; a missing file explains nothing, a malformed line raises ValueError."""
+    exceptions = {}
+    if not Path(path).exists():
+        return exceptions
+    text = Path(path).read_text(encoding="utf-8")
+    for number, line in enumerate(text.splitlines(), 1):
+        if not line.strip() or line.startswith(COMMENT):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 3 or fields[1] not in EXCEPTION_KINDS or not fields[2].strip():
+            raise ValueError(f"{path}:{number}: expected idiom<TAB>missing|reading<TAB>reason")
+        exceptions[(fields[0], fields[1])] = fields[2].strip()
+    return exceptions
+
+
+def dict_findings(pairs, yoji, everything):
+    """(idiom, kind, detail) for each idiom EDICT does not vouch for."""
+    findings = []
+    for idiom, reading in pairs:
+        if idiom not in yoji:
+            if idiom in everything:
+                detail = "EDICT has it without the (yoji) tag, " + reading_detail(
+                    reading, everything[idiom]
+                )
+            else:
+                detail = "not in EDICT"
+            findings.append((idiom, "missing", detail))
+        elif reading not in yoji[idiom]:
+            findings.append((idiom, "reading", reading_detail(reading, yoji[idiom])))
+    return findings
+
+
+def reading_detail(reading, readings):
+    if reading in readings:
+        return f"reading {reading} agrees"
+    return f"reading {reading}, EDICT reads {'/'.join(sorted(readings))}"
+
+
+def dict_report(pairs, findings, exceptions):
+    """Report lines; every finding appears, marked by whether it is explained."""
+    report = []
+    unexplained = 0
+    for idiom, kind, detail in findings:
+        reason = exceptions.get((idiom, kind))
+        if reason is None:
+            unexplained += 1
+            report.append(f"UNEXPLAINED {kind} {idiom}: {detail}")
+        else:
+            report.append(f"explained {kind} {idiom}: {detail} -- {reason}")
+    found = {(idiom, kind) for idiom, kind, _ in findings}
+    for idiom, kind in sorted(set(exceptions) - found):
+        report.append(f"stale exception {kind} {idiom}: EDICT no longer disagrees; remove it")
+    share = len(findings) / len(pairs) if pairs else 0.0
+    report.append(
+        f"{len(pairs)} idioms, {len(findings)} exception(s) ({share:.1%}, limit "
+        f"{EXCEPTION_SHARE_LIMIT:.0%}), {unexplained} without a reason"
+    )
+    if share > EXCEPTION_SHARE_LIMIT:
+        report.append("over the limit: replace idioms rather than explain more of them")
+    return report
+
+
+def dict_check(list_path, exceptions_path, edict_path=EDICT_PATH):
+    if not Path(edict_path).exists():
+        print(f"EDICT is not installed ({edict_path} is missing): nothing compared.")
+        print("Install the Debian package edict to run this check.")
+        return 0
+    try:
+        with open(edict_path, encoding=EDICT_ENCODING, errors="replace") as edict:
+            yoji, everything = parse_edict(edict)
+        pairs = read_list(list_path)
+        exceptions = read_exceptions(exceptions_path)
+    except (OSError, ValueError) as err:  # UnicodeDecodeError is a ValueError
+        print(f"cannot compare with EDICT: {err}")
+        return 0
+    findings = dict_findings(pairs, yoji, everything)
+    for line in dict_report(pairs, findings, exceptions):
+        print(line)
+    return 0
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "build":
         return build(argv[2], argv[3])
     if len(argv) == 3 and argv[1] == "check":
         return check(argv[2])
+    if len(argv) in (4, 5) and argv[1] == "dict":
+        return dict_check(*argv[2:])
     print(__doc__.strip(), file=sys.stderr)
     return 2
 
