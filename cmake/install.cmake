@@ -54,4 +54,10 @@ if(NOT newest_release MATCHES "version=\"${version_pattern}\"")
 endif()
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# debian/rules passes the version of debian/changelog: it has to be this one too.
+if(DEFINED KUMINARABE_PACKAGE_VERSION AND NOT KUMINARABE_PACKAGE_VERSION STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "debian/changelog is at ${KUMINARABE_PACKAGE_VERSION}, project() at "
+                      "${PROJECT_VERSION}; add a changelog entry for this version (dch -v)")
+endif()
+
 install(FILES ${KUMINARABE_PACKAGING_DIR}/kuminarabe.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
