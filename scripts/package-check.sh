@@ -87,7 +87,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" | head -n 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window mapped: '$(xdotool getwindowname "$window")', ${WIDTH} x ${HEIGHT}"
 [ "$WIDTH" -ge 500 ] && [ "$HEIGHT" -ge 500 ] || { echo "too small for the game's window"; exit 1; }
-sleep 1
+sleep 4  # the title shows until the third tick of the game's timer; then F1 is answered
 xdotool windowfocus --sync "$window" key F1
 for _ in $(seq 100); do
   help=$(xdotool search --onlyvisible --pid "$game" | grep -vx "$window" | head -n 1) && break

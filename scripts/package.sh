@@ -21,8 +21,15 @@ git ls-files -z --cached --others --exclude-standard |
   tar --create --null --files-from=- --ignore-failed-read | tar --extract --directory="$src"
 
 if [ -n "${KUMINARABE_MAINTAINER:-}" ]; then
-  sed -i "s/^Maintainer: .*/Maintainer: $KUMINARABE_MAINTAINER/" "$src/debian/control"
-  sed -i "s/^ -- .*  \(.*\)$/ -- $KUMINARABE_MAINTAINER  \1/" "$src/debian/changelog"
+  [[ $KUMINARABE_MAINTAINER =~ ^[^\<\>]+\ \<[^\<\>@\ ]+@[^\<\>\ ]+\>$ ]] || {
+    echo "KUMINARABE_MAINTAINER is not \"Name <address>\": $KUMINARABE_MAINTAINER" >&2
+    exit 1
+  }
+  maintainer=${KUMINARABE_MAINTAINER//\\/\\\\}
+  maintainer=${maintainer//&/\\&}
+  maintainer=${maintainer//|/\\|}
+  sed -i "s|^Maintainer: .*|Maintainer: $maintainer|" "$src/debian/control"
+  sed -i "s|^ -- .*  \(.*\)$| -- $maintainer  \1|" "$src/debian/changelog"
 fi
 
 (cd "$src" && nice -n 10 dpkg-buildpackage --unsigned-source --unsigned-changes \
