@@ -15,7 +15,7 @@ set(KUMINARABE_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 
 install(TARGETS kuminarabe RUNTIME DESTINATION ${KUMINARABE_INSTALL_PROGRAMDIR})
 
-# Everything the rules below install, without the tests.
+# Everything the rules below install, without the tests: debian/rules builds this.
 add_custom_target(kuminarabe_installable DEPENDS kuminarabe)
 foreach(data_target kuminarabe_data kuminarabe_texts kuminarabe_assets)
   if(TARGET ${data_target})
