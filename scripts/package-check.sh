@@ -87,8 +87,15 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" | head -n 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window mapped: '$(xdotool getwindowname "$window")', ${WIDTH} x ${HEIGHT}"
 [ "$WIDTH" -ge 500 ] && [ "$HEIGHT" -ge 500 ] || { echo "too small for the game's window"; exit 1; }
-sleep 4  # the title shows until the third tick of the game's timer; then F1 is answered
-xdotool windowfocus --sync "$window" key F1
+sleep 4  # the title shows until the third tick of the game's timer; then keys are answered
+# A slide plays a click: the sound module has to load from where the package put it.
+xdotool windowfocus --sync "$window" key Left Right Up Down
+sleep 1
+grep -q '/kuminarabe_sound\.so$' "/proc/$game/maps" || {
+  echo "the sound module was not loaded"; cat "$work/game.log"; exit 1
+}
+echo "sound module loaded: $module"
+xdotool key F1
 for _ in $(seq 100); do
   help=$(xdotool search --onlyvisible --pid "$game" | grep -vx "$window" | head -n 1) && break
   sleep 0.1
