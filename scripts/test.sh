@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh clang libclang-rt-14-dev python3 xvfb xdotool dbus at-spi2-core \
-  python3-pyatspi
+  python3-pyatspi appstream desktop-file-utils
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen

@@ -3,15 +3,17 @@
 #include <QIcon>
 
 #include "app/form1.h"
+#include "qt/command_line.h"
 #include "qt/main_view.h"
 #include "qt/real_host.h"
 #include "qt/shutdown.h"
 #include "qt/state_dump.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto answered = view::answerCommandLine(argc, argv)) return *answered;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("くみならべ"));
-  QApplication::setDesktopFileName(QStringLiteral("kuminarabe"));
+  QApplication::setDesktopFileName(QStringLiteral(KUMINARABE_APP_ID));
 
   view::RealHost host;
   TForm1 form(host);

@@ -93,8 +93,8 @@ QString RealHost::setting(const QString& key, const QString& defaultValue) {
 QString RealHost::programFolder() {
   const QString beside = QCoreApplication::applicationDirPath();
   if (QDir(beside + QStringLiteral("/Data")).exists()) return beside;
-  // Installed: the program is in <prefix>/bin and its data in <prefix>/share/kuminarabe.
-  const QString installed = QDir::cleanPath(beside + QStringLiteral("/../share/kuminarabe"));
+  // Installed: the data is where the build's install layout puts it, seen from the program.
+  const QString installed = QDir::cleanPath(beside + QStringLiteral("/" KUMINARABE_DATA_FROM_BIN));
   if (QDir(installed + QStringLiteral("/Data")).exists()) return installed;
   return beside;
 }
