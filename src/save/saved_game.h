@@ -28,6 +28,11 @@ struct SaveInput {
 // soon as one file fails; the files already written stay.
 bool saveGame(const QString& folder, const SaveInput& in);
 
+// One of the four files as saveGame writes it (record3.ini reads what `in` does not change from
+// the file already there).
+enum class SavedFile { Record1, Record3, Idioms, Seiseki };
+bool saveFile(const QString& folder, SavedFile file, const SaveInput& in);
+
 struct LoadedGame {
   bool hasGame = false;  // record1.dat and record3.ini both exist
   TDataRec1 rec1;
