@@ -1,6 +1,7 @@
 // "record3.ini", the key file with the scramble history and the sound setting. Reading survives a
 // rewrite, a written key reads back and leaves the others alone, and a history in range is resumed
 // (its replay included) while one out of range is refused.
+// Dictionary: fuzz/dict/keyfile.dict
 #include "fuzz/harness.h"
 #include "fuzz/key_file_checks.h"
 #include "robustness/saved_state.h"

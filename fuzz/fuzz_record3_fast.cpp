@@ -1,15 +1,19 @@
-// "record3.ini" without playing: the key file's rules, then the history and the sound setting it
-// holds saved over it where the game saves it and read back; the keys the save updates read as
-// saved, and a history's range check agrees with the game's reader.
+// "record3.ini" without playing: read as the game reads it, its history and sound setting changed
+// and saved over it where the game saves it, and read back: every key the save updates reads as
+// saved, whatever the file held around it. A rewrite of the file is stable.
+// Dictionary: fuzz/dict/keyfile.dict
 #include "fuzz/harness.h"
 #include "fuzz/key_file_checks.h"
 #include "fuzz/write_back.h"
 #include "save/record_check.h"
+#include "text/key_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = fuzz::bytesOf(QByteArrayView(data, static_cast<qsizetype>(size)));
-  const KeyFile keys = KeyFile::fromBytes(bytes);
-  fuzz::requireKeyFileRules(keys);
+  // The rules of reads and writes key by key are the deep target's: each costs a pass over the
+  // file, and the game's own reader and writer below make hundreds of them already.
+  const QByteArray rewritten = KeyFile::fromBytes(bytes).toBytes();
+  fuzz::require(KeyFile::fromBytes(rewritten).toBytes() == rewritten, "a rewrite is stable");
 
   static const fuzz::SaveParts companions(fuzz::kHistoryKeys);
   static const bool game =
@@ -17,10 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Q_UNUSED(game);
   fuzz::putUserFile(QStringLiteral("record3.ini"), bytes);
   const LoadedGame read = fuzz::loadUserFolder();
-  const TDataRec3 history = fuzz::historyOf(keys);
-  fuzz::require(read.hasGame && read.rec3 == history, "the history as the key file holds it");
-  fuzz::require(read.soundOn == keys.readBool(QStringLiteral("Sound"), QStringLiteral("Use"), true),
-                "the sound setting as the key file holds it");
+  fuzz::require(read.hasGame, "the game is read");
+  const TDataRec3& history = read.rec3;
   const bool inRange = isTrustworthy(history, fuzz::kHistoryKeys);
   for (int k = 0; k < fuzz::kHistoryKeys && inRange; ++k) {
     fuzz::require(history.MovePanelNo[k] >= 0 && history.MovePanelNo[k] < 16 &&
@@ -28,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "a history in range names cells");
   }
 
-  // The save updates the file in place, so it goes over the fuzzed one with the history reversed:
+  // The save updates the file in place, so it goes over the fuzzed one with every entry changed:
   // every key it writes must read back changed, whatever the file held.
   fuzz::SaveParts parts = companions;
   for (int k = 0; k < fuzz::kHistoryKeys; ++k) {

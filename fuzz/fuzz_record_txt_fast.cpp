@@ -1,6 +1,7 @@
 // "record.txt" without playing: read as the game reads it (the saved question's texts when it has
 // 12 lines), saved where the game saves it and read back. A text the code page holds comes back
 // as it was; any other comes back with '?' for each character the code page cannot hold.
+// Dictionary: fuzz/dict/idioms.dict
 #include "fuzz/harness.h"
 #include "fuzz/write_back.h"
 #include "text/ansi_codec.h"

@@ -1,6 +1,7 @@
 // "NewTuikamondai.txt" without playing: parsed as the game parses it, saved as the editor saves
 // it and read back. A file the code page holds comes back line for line and parses the same; one
 // with a character it cannot hold is not written at all.
+// Dictionary: fuzz/dict/idioms.dict
 #include "fuzz/harness.h"
 #include "fuzz/write_back.h"
 #include "pool/idiom_list.h"

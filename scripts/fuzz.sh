@@ -5,8 +5,8 @@
 #   scripts/fuzz.sh [seconds] [target ...]      e.g. scripts/fuzz.sh 600 record1 jukugo
 #   FUZZ_RUNS=10000000 scripts/fuzz.sh 0 seiseki_fast    a number of inputs, however long it takes
 #
-# A target fuzz_<name>_fast (the reader alone, thousands of inputs a second) starts from the seeds
-# of fuzz_<name>. Targets of a text format get its dictionary from fuzz/dict (see dict_for).
+# A target fuzz_<name>_fast (the reader alone, without a game played on it) starts from the seeds
+# of fuzz_<name>. A target of a text format runs with the dictionary its source names.
 # New interesting inputs collect in build-robust/fuzz/<target>/corpus and the seeds stay as they
 # are. An input that breaks a rule stops the run and is written to build-robust/fuzz/<target>/ as
 # crash-<hash> (or leak-, timeout-): mend the fault, then copy the input into fuzz/corpus/<target>/
@@ -31,12 +31,9 @@ cmake --build --preset sanitize --target "${targets[@]/#/fuzz_}"
 # Lighter allocator bookkeeping than the test runs: about half again as many inputs a second.
 export ASAN_OPTIONS="quarantine_size_mb=8:malloc_context_size=8:max_malloc_fill_size=0"
 export QT_QPA_PLATFORM=offscreen
-# The dictionary of the format a target reads, if it is a text format with one.
+# The dictionary a target names in its source ("// Dictionary: fuzz/dict/<format>.dict"), if any.
 dict_for() {
-  case "${1%_fast}" in
-    record3) echo fuzz/dict/keyfile.dict ;;
-    jukugo | tuikamondai | record_txt | ansi) echo fuzz/dict/idioms.dict ;;
-  esac
+  sed -n 's|^// Dictionary: ||p' "fuzz/fuzz_$1.cpp"
 }
 
 status=0
