@@ -86,6 +86,10 @@ void readSeiseki(const QString& path, LoadedGame& game) {
 
 }  // namespace
 
+QStringList savedGameFileNames() {
+  return {kRecord1File, kRecord3File, kIdiomsFile, kSeisekiFile};
+}
+
 bool saveGame(const QString& folder, const SaveInput& in) {
   return saveFile(folder, SavedFile::Record1, in) && saveFile(folder, SavedFile::Record3, in) &&
          saveFile(folder, SavedFile::Idioms, in) && saveFile(folder, SavedFile::Seiseki, in);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "save/records.h"
@@ -19,6 +20,9 @@ struct SaveInput {
   const SavedIdioms& idioms;
   const TSeiseki& seiseki;
 };
+
+// "record1.dat", "record3.ini", "record.txt", "seiseki.dat".
+QStringList savedGameFileNames();
 
 // Writes "record1.dat", "record3.ini", "record.txt" and "seiseki.dat" into `folder`, in that
 // order, each atomically. The key file is loaded and updated: keys 0..Level-1 of MovePanelNo and
