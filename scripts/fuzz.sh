@@ -50,7 +50,7 @@ for target in "${targets[@]}"; do
     status=1
     grep -E "broken rule|ERROR|SUMMARY|Test unit written" -A3 "$work/log" || tail -20 "$work/log"
   fi
-  { grep -E "^#[0-9]+ .*cov:" "$work/log" | tail -1
+  { grep -E "^#[0-9]+[[:space:]].*cov:" "$work/log" | tail -1
     grep -E "stat::number_of_executed_units|stat::average_exec_per_sec" "$work/log"; } | sed 's/^/   /'
 done
 exit $status
