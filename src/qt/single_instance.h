@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 
+class QLocalSocket;
 class QWidget;
 
 namespace view {
@@ -43,7 +44,7 @@ class SingleInstance : public QObject {
   bool takeLock();
   bool askHolderToRaise(const QDeadlineTimer& deadline);
   void listen();
-  void answer(class QLocalSocket* socket);
+  void answer(QLocalSocket* socket);
 
   QString folder_;
   std::chrono::milliseconds patience_;
