@@ -1,6 +1,7 @@
 // The ANSI code page decoder. A byte that does not decode stands as U+FFFD and is reported; a
 // clean text is never longer than its bytes and survives encoding and decoding again; its lines
 // survive being joined with CR LF and split again.
+// Dictionary: fuzz/dict/idioms.dict
 #include "fuzz/harness.h"
 #include "text/ansi_codec.h"
 #include "text/line_split.h"

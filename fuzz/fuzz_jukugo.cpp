@@ -1,5 +1,6 @@
 // "jukugo.txt", the built-in idioms in UTF-8. Only groups whose idiom is four code units long are
 // taken; with four or more the game starts and asks only those, otherwise it says why it cannot.
+// Dictionary: fuzz/dict/idioms.dict
 #include "fuzz/harness.h"
 #include "pool/idiom_list.h"
 #include "robustness/invariants.h"

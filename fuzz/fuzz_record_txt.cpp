@@ -1,6 +1,7 @@
 // "record.txt", the texts of the saved question in the ANSI code page. With its 12 lines the game
 // is resumed with these texts, however odd (short, long, undecodable), judged and saved again;
 // with fewer it is not offered.
+// Dictionary: fuzz/dict/idioms.dict
 #include "fuzz/harness.h"
 #include "robustness/saved_state.h"
 #include "text/ansi_codec.h"

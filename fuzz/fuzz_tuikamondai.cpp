@@ -1,6 +1,7 @@
 // "NewTuikamondai.txt", the player's own idioms in the ANSI code page. The game counts the groups
 // it takes, asks them among the built-in ones, shows the file in its editor, saves it again, and
 // resumes a question of them by their texts.
+// Dictionary: fuzz/dict/idioms.dict
 #include "fuzz/harness.h"
 #include "pool/idiom_list.h"
 #include "secondary/form2.h"

@@ -3,7 +3,10 @@
 # of seconds (default 30), starting from its seed corpus fuzz/corpus/<target>.
 #
 #   scripts/fuzz.sh [seconds] [target ...]      e.g. scripts/fuzz.sh 600 record1 jukugo
+#   FUZZ_RUNS=10000000 scripts/fuzz.sh 0 seiseki_fast    a number of inputs, however long it takes
 #
+# A target fuzz_<name>_fast (the reader alone, without a game played on it) starts from the seeds
+# of fuzz_<name>. A target of a text format runs with the dictionary its source names.
 # New interesting inputs collect in build-robust/fuzz/<target>/corpus and the seeds stay as they
 # are. An input that breaks a rule stops the run and is written to build-robust/fuzz/<target>/ as
 # crash-<hash> (or leak-, timeout-): mend the fault, then copy the input into fuzz/corpus/<target>/
@@ -28,16 +31,26 @@ cmake --build --preset sanitize --target "${targets[@]/#/fuzz_}"
 # Lighter allocator bookkeeping than the test runs: about half again as many inputs a second.
 export ASAN_OPTIONS="quarantine_size_mb=8:malloc_context_size=8:max_malloc_fill_size=0"
 export QT_QPA_PLATFORM=offscreen
+# The dictionary a target names in its source ("// Dictionary: fuzz/dict/<format>.dict"), if any.
+dict_for() {
+  sed -n 's|^// Dictionary: ||p' "fuzz/fuzz_$1.cpp"
+}
+
 status=0
 for target in "${targets[@]}"; do
   work=build-robust/fuzz/$target
   mkdir -p "$work/corpus"
-  echo "== fuzz_$target for ${seconds}s"
-  if ! build-robust/sanitize/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$work/" "$work/corpus" "fuzz/corpus/$target" >"$work/log" 2>&1; then
+  options=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/")
+  [ -n "${FUZZ_RUNS:-}" ] && options+=(-runs="$FUZZ_RUNS")
+  dict=$(dict_for "$target")
+  [ -n "$dict" ] && options+=(-dict="$dict")
+  echo "== fuzz_$target for ${seconds}s${FUZZ_RUNS:+ or $FUZZ_RUNS inputs}${dict:+ with $dict}"
+  if ! build-robust/sanitize/fuzz_"$target" "${options[@]}" \
+      "$work/corpus" "fuzz/corpus/${target%_fast}" >"$work/log" 2>&1; then
     status=1
     grep -E "broken rule|ERROR|SUMMARY|Test unit written" -A3 "$work/log" || tail -20 "$work/log"
   fi
-  grep -E "stat::number_of_executed_units|stat::average_exec_per_sec" "$work/log" | sed 's/^/   /'
+  { grep -E "^#[0-9]+[[:space:]].*cov:" "$work/log" | tail -1
+    grep -E "stat::number_of_executed_units|stat::average_exec_per_sec" "$work/log"; } | sed 's/^/   /'
 done
 exit $status

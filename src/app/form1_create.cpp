@@ -1,24 +1,17 @@
 // Window creation, closing and destruction.
 #include <QDir>
 
+#include "app/data_folder.h"
 #include "app/form1.h"
 #include "app/texts.h"
 #include "game/schedule.h"
 #include "secondary/form2.h"
 
-namespace {
-
-const QString kMakerFolder = QStringLiteral("ほしかげ舎");
-const QString kDataFolder = QStringLiteral("KuminarabeData");
-
-}  // namespace
-
 TForm1::~TForm1() = default;
 
 bool TForm1::FormCreate() {
   Folda = QDir(host_.programFolder()).absolutePath() + QLatin1Char('/');
-  DataFolda =
-      host_.documentsFolder() + QLatin1Char('/') + kMakerFolder + QLatin1Char('/') + kDataFolder;
+  DataFolda = userDataFolder(host_);
   if (!QDir(DataFolda).exists()) QDir().mkpath(DataFolda);
   LayoutButtonBars();
   CreatePanels();

@@ -24,6 +24,9 @@ inline const QString kMarkWrong = QStringLiteral("×");
 inline const QString kMoves = QStringLiteral("手");
 inline const QString kSaveFailed = QStringLiteral(
     "ゲームの記録を保存できませんでした。\r保存先のフォルダー：%1\rゲームはこのまま続けられます。");
+inline const QString kDataFolderInUse = QStringLiteral(
+    "くみならべがもう起動していますが、応答がありません。\rゲームの記録のフォルダーが使用中です："
+    "%1\r終了します。");
 inline const QString kJukugoMissing = QStringLiteral(
     "問題ファイル「%"
     "1」を読み込めませんでした。\r四字熟語が4個以上入っているか確かめてください。\r終了します。");

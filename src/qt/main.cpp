@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/data_folder.h"
 #include "app/form1.h"
 #include "qt/command_line.h"
 #include "qt/main_view.h"
 #include "qt/real_host.h"
 #include "qt/shutdown.h"
+#include "qt/single_instance.h"
 #include "qt/state_dump.h"
 
 int main(int argc, char* argv[]) {
@@ -16,9 +18,12 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral(KUMINARABE_APP_ID));
 
   view::RealHost host;
+  view::SingleInstance instance(userDataFolder(host));
+  if (const std::optional<int> rc = view::exitCodeInsteadOfStarting(instance)) return *rc;
   TForm1 form(host);
   const QString dataFolder = host.programFolder() + QStringLiteral("/Data");
   view::MainView window(form, dataFolder);
+  instance.raiseOnRequest(window);
   // The icon is for the desktop's window lists, not for the first frame: it can wait.
   window.afterFirstFrame = [&window, dataFolder] {
     window.setWindowIcon(QIcon(dataFolder + QStringLiteral("/icon.png")));

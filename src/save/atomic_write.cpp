@@ -1,6 +1,9 @@
 #include "save/atomic_write.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 
 bool writeFileAtomically(const QString& path, QByteArrayView bytes) {
   QSaveFile file(path);
@@ -16,4 +19,35 @@ bool writeFileAtomically(const QString& path, QByteArrayView bytes) {
     return false;
   }
   return file.commit();
+}
+
+namespace {
+
+constexpr int kTemporarySuffixLetters = 6;
+
+bool isAsciiLetter(QChar c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isLeftoverOf(const QString& name, const QString& fileName) {
+  const qsizetype stem = fileName.size() + 1;
+  if (name.size() != stem + kTemporarySuffixLetters || !name.startsWith(fileName) ||
+      name[fileName.size()] != u'.') {
+    return false;
+  }
+  return std::all_of(name.begin() + stem, name.end(), isAsciiLetter);
+}
+
+}  // namespace
+
+QStringList removeLeftoversOfWrites(const QString& folder, const QStringList& fileNames) {
+  QStringList removed;
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+    const bool leftover = std::any_of(fileNames.begin(), fileNames.end(), [&](const QString& file) {
+      return isLeftoverOf(name, file);
+    });
+    if (leftover && QFile::remove(dir.filePath(name))) removed << name;
+  }
+  return removed;
 }

@@ -86,12 +86,29 @@ void readSeiseki(const QString& path, LoadedGame& game) {
 
 }  // namespace
 
+QStringList savedGameFileNames() {
+  return {kRecord1File, kRecord3File, kIdiomsFile, kSeisekiFile};
+}
+
 bool saveGame(const QString& folder, const SaveInput& in) {
-  const QString keyPath = pathIn(folder, kRecord3File);
-  return writeFileAtomically(pathIn(folder, kRecord1File), toBytes(in.rec1)) &&
-         writeFileAtomically(keyPath, updatedKeyFile(keyPath, in)) &&
-         writeFileAtomically(pathIn(folder, kIdiomsFile), idiomFileBytes(in.idioms)) &&
-         writeFileAtomically(pathIn(folder, kSeisekiFile), toBytes(in.seiseki));
+  return saveFile(folder, SavedFile::Record1, in) && saveFile(folder, SavedFile::Record3, in) &&
+         saveFile(folder, SavedFile::Idioms, in) && saveFile(folder, SavedFile::Seiseki, in);
+}
+
+bool saveFile(const QString& folder, SavedFile file, const SaveInput& in) {
+  switch (file) {
+    case SavedFile::Record1:
+      return writeFileAtomically(pathIn(folder, kRecord1File), toBytes(in.rec1));
+    case SavedFile::Record3: {
+      const QString keyPath = pathIn(folder, kRecord3File);
+      return writeFileAtomically(keyPath, updatedKeyFile(keyPath, in));
+    }
+    case SavedFile::Idioms:
+      return writeFileAtomically(pathIn(folder, kIdiomsFile), idiomFileBytes(in.idioms));
+    case SavedFile::Seiseki:
+      return writeFileAtomically(pathIn(folder, kSeisekiFile), toBytes(in.seiseki));
+  }
+  return false;
 }
 
 LoadedGame loadGame(const QString& folder, const TDataRec1& rec1Start, const TDataRec3& rec3Start,

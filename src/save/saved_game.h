@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "save/records.h"
@@ -20,6 +21,9 @@ struct SaveInput {
   const TSeiseki& seiseki;
 };
 
+// "record1.dat", "record3.ini", "record.txt", "seiseki.dat".
+QStringList savedGameFileNames();
+
 // Writes "record1.dat", "record3.ini", "record.txt" and "seiseki.dat" into `folder`, in that
 // order, each atomically. The key file is loaded and updated: keys 0..Level-1 of MovePanelNo and
 // OldSpaceNo (per k, MovePanelNo first), then Sound/Use; keys left by a longer question stay.
@@ -27,6 +31,11 @@ struct SaveInput {
 // code page cannot hold is written as '?', so the idiom texts never block a save. Returns false as
 // soon as one file fails; the files already written stay.
 bool saveGame(const QString& folder, const SaveInput& in);
+
+// One of the four files as saveGame writes it (record3.ini reads what `in` does not change from
+// the file already there).
+enum class SavedFile { Record1, Record3, Idioms, Seiseki };
+bool saveFile(const QString& folder, SavedFile file, const SaveInput& in);
 
 struct LoadedGame {
   bool hasGame = false;     // record1.dat and record3.ini both exist

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "save/atomic_write.h"
@@ -67,6 +69,47 @@ class TestAtomicWrite : public QObject {
     }
     QVERIFY(!writeFileAtomically(path, "new"));
     QCOMPARE(readBytes(path), QByteArray("old"));
+  }
+
+  // The writer's temporary file lives only while it writes; QSaveFile names it from the target as
+  // QTemporaryFile does, so one made here has the name a kill leaves behind on this Qt.
+  void removesTheTemporaryNamesQtGives() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"record1.dat"_s);
+    writeBytes(path, "old");
+    QTemporaryFile temporary(path);
+    QVERIFY(temporary.open());
+    temporary.setAutoRemove(false);
+    const QString name = QFileInfo(temporary.fileName()).fileName();
+    QCOMPARE(removeLeftoversOfWrites(dir.path(), {u"record1.dat"_s}), QStringList{name});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"record1.dat"_s});
+  }
+
+  void removesOnlyLeftoversOfTheWrites() {
+    QTemporaryDir dir;
+    const QStringList written{u"record1.dat"_s, u"record3.ini"_s, u"NewTuikamondai.txt"_s};
+    const QStringList leftovers{u"record1.dat.AbCdEf"_s, u"record3.ini.zzzzzz"_s,
+                                u"NewTuikamondai.txt.QWERTY"_s};
+    const QStringList strangers{
+        u"record1.dat"_s,         u"record1.dat.AbCdE"_s,     u"record1.dat.AbCdEfG"_s,
+        u"record1.dat.AbC1Ef"_s,  u"record1.dat.AbCdÉf"_s,    u"record1.dat_AbCdEf"_s,
+        u"Record1.dat.AbCdEf"_s,  u"my-record1.dat.AbCdEf"_s, u"record1.dat.bak"_s,
+        u"seiseki.dat.AbCdEf"_s,  u"notes.txt.AbCdEf"_s,      u"record1.dat.AbCdEf.tmp"_s,
+        u".record1.dat.AbCdEf"_s, u"record1.datAAbCdEf"_s};
+    for (const QString& name : leftovers + strangers) writeBytes(dir.filePath(name), "x");
+    QVERIFY(QDir(dir.path()).mkdir(u"record3.ini.FolDer"_s));
+
+    QStringList removed = removeLeftoversOfWrites(dir.path(), written);
+    removed.sort();
+    QStringList expected = leftovers;
+    expected.sort();
+    QCOMPARE(removed, expected);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QStringList kept = strangers;
+    kept.sort();
+    QCOMPARE(left, kept);
+    QVERIFY(QFileInfo(dir.filePath(u"record3.ini.FolDer"_s)).isDir());
   }
 };
 
