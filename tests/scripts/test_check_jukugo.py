@@ -10,9 +10,9 @@ import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-SPEC = importlib.util.spec_from_file_location("check_jukugo", ROOT / "scripts" / "check_jukugo.py")
-cj = importlib.util.module_from_spec(SPEC)
-SPEC.loader.exec_module(cj)
+LOADED = importlib.util.spec_from_file_location("check_jukugo", ROOT / "scripts" / "check_jukugo.py")
+cj = importlib.util.module_from_spec(LOADED)
+LOADED.loader.exec_module(cj)
 
 # EDICT as the Debian package has it (one reading a line, the same headword
 # repeated for a second reading), plus the several-headword form of EDICT2.
