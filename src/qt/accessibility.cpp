@@ -20,12 +20,6 @@ QString place(int cell) {
   return QStringLiteral("%1行%2列").arg(cell / 4 + 1).arg(cell % 4 + 1);
 }
 
-int gapCell(const TForm1& form) {
-  for (int cell = 0; cell < 16; ++cell)
-    if (form.Map[cell].No < 0) return cell;
-  return -1;
-}
-
 QString rowText(const TForm1& form, int row) {
   QString text;
   for (int cell = row * 4; cell < row * 4 + 4; ++cell)
@@ -53,8 +47,9 @@ QString cellAccessibleName(const TForm1& form, int cell) {
 }
 
 QString cellAccessibleDescription(const TForm1& form, int cell, bool withGap) {
-  const int gap = gapCell(form);
-  if (!withGap || gap < 0 || gap == cell) return place(cell);
+  // A judged board has no gap left.
+  const int gap = form.SpaceNo;
+  if (!withGap || form.Map[gap].No != -1 || gap == cell) return place(cell);
   return QStringLiteral("%1。すき間は%2").arg(place(cell), place(gap));
 }
 

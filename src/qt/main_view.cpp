@@ -240,8 +240,10 @@ void MainView::addShortcut(const ui::Button& button, const std::function<void()>
           [this, &button, handler] { forward(button, handler); });
 }
 
-void MainView::focusBoardOnQuestion() {
-  if (form_.Kaitothu && form_.WaitingTileUp()) board_->setFocus(Qt::OtherFocusReason);
+bool MainView::focusBoardOnQuestion() {
+  if (!form_.Kaitothu || !form_.WaitingTileUp()) return false;
+  board_->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void MainView::buildPracticeEdit() {
@@ -449,11 +451,7 @@ bool MainView::eventFilter(QObject* watched, QEvent* event) {
 
 void MainView::practiceEnter() {
   forward(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelKeyDown(TForm1::kEnterKeyCode); });
-  if (form_.Kaitothu && form_.WaitingTileUp()) {
-    focusBoardOnQuestion();
-  } else {
-    edit_->selectAll();  // a count that was refused is typed again
-  }
+  if (!focusBoardOnQuestion()) edit_->selectAll();  // a count that was refused is typed again
 }
 
 }  // namespace view

@@ -88,8 +88,8 @@ class MainView : public QWidget {
   // Tells a screen reader which cells changed, and where a tile slid.
   void followBoard();
   void practiceEnter();
-  // After the player set a question, the game keys go to the board.
-  void focusBoardOnQuestion();
+  // After the player set a question, the game keys go to the board. false: no question is on.
+  bool focusBoardOnQuestion();
 
   TForm1& form_;
   ImageCache images_;

@@ -23,7 +23,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from xserver import Failure, check, start_x
+from xserver import Failure, check, reported, start_x
 
 WAIT_SECONDS = 20
 DATA_FOLDER = Path("Documents") / "ほしかげ舎" / "KuminarabeData"
@@ -258,7 +258,9 @@ def main(argv):
         return 2
     server = start_x()
     game = None
-    try:
+
+    def play():
+        nonlocal game
         with tempfile.TemporaryDirectory() as home:
             game = Game(os.path.abspath(argv[1]), Path(home))
             game.start()
@@ -267,18 +269,14 @@ def main(argv):
             practice_with_two_enters_a_hint_and_a_replay(game)
             secondary_windows(game)
             close_and_resume(game)
-        print("1 passed, 0 failed")
-        return 0
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        print("0 passed, 1 failed")
-        return 1
+
+    try:
+        return reported(play)
     finally:
         if game and game.process and game.process.poll() is None:
             game.process.kill()
         server.terminate()
         server.wait()
-
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

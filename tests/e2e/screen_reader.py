@@ -19,7 +19,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from xserver import Failure, check, start_x
+from xserver import Failure, check, reported, start_x
 
 WAIT_SECONDS = 20
 WATCHED_EVENTS = ("object:state-changed:focused", "object:property-change:accessible-name",
@@ -128,6 +128,84 @@ def secondary_windows(app, window):
     subprocess.run(["xdotool", "key", "Escape"], check=True)
 
 
+def read_the_game(program, printing, started):
+    """The checks, on the program started with a fresh home; `started` collects its process."""
+    with tempfile.TemporaryDirectory() as home:
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config",
+                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        time.sleep(0.5)
+        game = subprocess.Popen([program], env=env)
+        started.append(game)
+        app = find_app("くみならべ")
+        # A player's window has the keyboard: the X server has no window manager to give it.
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                 str(game.pid)], capture_output=True, text=True,
+                                check=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        frame = wait_until("no window", lambda: app[0] if app.childCount else None)
+        if printing:
+            print("--- the title\n" + "\n".join(tree_text(frame)))
+        check(frame.getRole() == pyatspi.ROLE_FRAME, "the window is a frame")
+
+        table = wait_until("no board", lambda: (by_role(frame, pyatspi.ROLE_TABLE) or [None])[0])
+        grid = table.queryTable()
+        check(grid.nRows == 4 and grid.nColumns == 4 and table.childCount == 16,
+              "the board is a 4 x 4 table of 16 cells")
+        cells = [table[i] for i in range(16)]
+        check(all(c.getRole() == pyatspi.ROLE_PUSH_BUTTON for c in cells),
+              "every cell is a button")
+        check(all(grid.getAccessibleAt(i // 4, i % 4).name == cells[i].name
+                  and grid.getRowAtIndex(i) == i // 4 and grid.getColumnAtIndex(i) == i % 4
+                  for i in range(16)), "cells are read in board order with their coordinates")
+        check([c.name for c in cells].count("すき間") == 1, "one cell is named as the gap")
+
+        buttons = {b.name: b for b in by_role(frame, pyatspi.ROLE_PUSH_BUTTON)}
+        waiting = next(b for name, b in buttons.items() if name.startswith("待っている駒"))
+        wait_until("the title phase does not end",
+                   lambda: buttons["出題"].getState().contains(pyatspi.STATE_ENABLED))
+        labels = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
+                  if l.getState().contains(pyatspi.STATE_SHOWING)]
+        check("第1問" in labels and "0" in labels and "200手" in labels,
+              "the stage, the move count and the record read as text")
+        named = {o.name for o in walk(frame) if o.getRole() in (
+            pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_COMBO_BOX)}
+        check({"本番", "練習", "効果音"} <= named, "the mode buttons and the sound box are named")
+        if printing:
+            print("--- a question\n" + "\n".join(tree_text(frame)))
+
+        events = Events()
+        gap = [c.name for c in cells].index("すき間")
+        beside = gap - 1 if gap % 4 else gap + 1
+        character = cells[beside].name
+        cells[beside].queryAction().doAction(0)
+        wait_until("the pressed tile did not slide", lambda: table[gap].name == character)
+        check(table[beside].name == "すき間", "pressing a cell slides its tile, as a click does")
+        pump(0.5)
+        heard = events.take()
+        check(("object:state-changed:focused", "push button", character, 1) in heard,
+              "the focus follows the moved tile")
+        check("すき間は" in table[gap].description, "the moved tile tells where the gap is now")
+
+        waiting.queryAction().doAction(0)
+        alert = wait_until("no announcement of the judgement", lambda: next(
+            (e for e in events.seen if e[0] == "object:state-changed:showing"
+             and e[1] == "alert" and e[3] == 1), None))
+        check("1行目" in alert[2] and ("正解" in alert[2] or "不正解" in alert[2]),
+              f"the judgement is announced: {alert[2]}")
+        marks = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
+                 if "行目の判定" in l.description
+                 and l.getState().contains(pyatspi.STATE_SHOWING)]
+        check(len(marks) == 4 and all(m in ("◎ 正解", "× 不正解") for m in marks),
+              "the row marks read as right or wrong")
+        pump(0.5)
+        if printing:
+            print("--- a judged board\n" + "\n".join(tree_text(frame)))
+            print("--- events of the move and the judgement")
+            for event in heard + events.take():
+                print(event)
+        secondary_windows(app, window)
+
+
 def main(argv):
     if len(argv) < 2:
         print(__doc__.strip(), file=sys.stderr)
@@ -135,90 +213,13 @@ def main(argv):
     printing = "--print" in argv
     server = start_x()
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    game = None
+    started = []
     try:
-        with tempfile.TemporaryDirectory() as home:
-            env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config",
-                       QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            time.sleep(0.5)
-            game = subprocess.Popen([os.path.abspath(argv[1])], env=env)
-            app = find_app("くみならべ")
-            # A player's window has the keyboard: the X server has no window manager to give it.
-            window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                     str(game.pid)], capture_output=True, text=True,
-                                    check=True).stdout.split()[0]
-            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-            frame = wait_until("no window", lambda: app[0] if app.childCount else None)
-            if printing:
-                print("--- the title\n" + "\n".join(tree_text(frame)))
-            check(frame.getRole() == pyatspi.ROLE_FRAME, "the window is a frame")
-
-            table = wait_until("no board", lambda: (by_role(frame, pyatspi.ROLE_TABLE) or [None])[0])
-            grid = table.queryTable()
-            check(grid.nRows == 4 and grid.nColumns == 4 and table.childCount == 16,
-                  "the board is a 4 x 4 table of 16 cells")
-            cells = [table[i] for i in range(16)]
-            check(all(c.getRole() == pyatspi.ROLE_PUSH_BUTTON for c in cells),
-                  "every cell is a button")
-            check(all(grid.getAccessibleAt(i // 4, i % 4).name == cells[i].name
-                      and grid.getRowAtIndex(i) == i // 4 and grid.getColumnAtIndex(i) == i % 4
-                      for i in range(16)), "cells are read in board order with their coordinates")
-            check([c.name for c in cells].count("すき間") == 1, "one cell is named as the gap")
-
-            buttons = {b.name: b for b in by_role(frame, pyatspi.ROLE_PUSH_BUTTON)}
-            waiting = next(b for name, b in buttons.items() if name.startswith("待っている駒"))
-            wait_until("the title phase does not end",
-                       lambda: buttons["出題"].getState().contains(pyatspi.STATE_ENABLED))
-            labels = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
-                      if l.getState().contains(pyatspi.STATE_SHOWING)]
-            check("第1問" in labels and "0" in labels and "200手" in labels,
-                  "the stage, the move count and the record read as text")
-            named = {o.name for o in walk(frame) if o.getRole() in (
-                pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_COMBO_BOX)}
-            check({"本番", "練習", "効果音"} <= named, "the mode buttons and the sound box are named")
-            if printing:
-                print("--- a question\n" + "\n".join(tree_text(frame)))
-
-            events = Events()
-            gap = [c.name for c in cells].index("すき間")
-            beside = gap - 1 if gap % 4 else gap + 1
-            character = cells[beside].name
-            cells[beside].queryAction().doAction(0)
-            wait_until("the pressed tile did not slide", lambda: table[gap].name == character)
-            check(table[beside].name == "すき間", "pressing a cell slides its tile, as a click does")
-            pump(0.5)
-            heard = events.take()
-            check(("object:state-changed:focused", "push button", character, 1) in heard,
-                  "the focus follows the moved tile")
-            check("すき間は" in table[gap].description, "the moved tile tells where the gap is now")
-
-            waiting.queryAction().doAction(0)
-            alert = wait_until("no announcement of the judgement", lambda: next(
-                (e for e in events.seen if e[0] == "object:state-changed:showing"
-                 and e[1] == "alert" and e[3] == 1), None))
-            check("1行目" in alert[2] and ("正解" in alert[2] or "不正解" in alert[2]),
-                  f"the judgement is announced: {alert[2]}")
-            marks = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
-                     if "行目の判定" in l.description
-                     and l.getState().contains(pyatspi.STATE_SHOWING)]
-            check(len(marks) == 4 and all(m in ("◎ 正解", "× 不正解") for m in marks),
-                  "the row marks read as right or wrong")
-            pump(0.5)
-            if printing:
-                print("--- a judged board\n" + "\n".join(tree_text(frame)))
-                print("--- events of the move and the judgement")
-                for event in heard + events.take():
-                    print(event)
-            secondary_windows(app, window)
-        print("1 passed, 0 failed")
-        return 0
-    except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        print("0 passed, 1 failed")
-        return 1
+        return reported(lambda: read_the_game(os.path.abspath(argv[1]), printing, started))
     finally:
-        if game and game.poll() is None:
-            game.kill()
+        for game in started:
+            if game.poll() is None:
+                game.kill()
         bus.terminate()
         server.terminate()
 

@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+import sys
 
 
 class Failure(Exception):
@@ -27,3 +28,15 @@ def start_x():
         raise Failure("Xvfb did not start")
     os.environ["DISPLAY"] = ":" + number
     return server
+
+
+def reported(body):
+    """Runs a test's body and prints the closing line a test log is read by; the exit code."""
+    try:
+        body()
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        print("0 passed, 1 failed")
+        return 1
+    print("1 passed, 0 failed")
+    return 0
