@@ -4,6 +4,11 @@
 #
 #   scripts/fuzz.sh [seconds] [target ...]      e.g. scripts/fuzz.sh 600 record1 jukugo
 #   FUZZ_RUNS=10000000 scripts/fuzz.sh 0 seiseki_fast    a number of inputs, however long it takes
+#   FUZZ_PRESET=fuzz-long FUZZ_RUNS=10000000 scripts/fuzz.sh 0 seiseki_fast
+#
+# The sanitize preset (the default) runs under AddressSanitizer and UBSan. The fuzz-long preset
+# leaves AddressSanitizer out and optimises, for several times the inputs a second; after such a
+# run every input the corpus kept is replayed once under the sanitize build.
 #
 # A target fuzz_<name>_fast (the reader alone, without a game played on it) starts from the seeds
 # of fuzz_<name>. A target of a text format runs with the dictionary its source names.
@@ -24,9 +29,13 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
+preset=${FUZZ_PRESET:-sanitize}
 scripts/install-deps.sh clang libclang-rt-14-dev
-cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize --target "${targets[@]/#/fuzz_}"
+for build in sanitize "$preset"; do
+  cmake --preset "$build" >/dev/null
+  cmake --build --preset "$build" --target "${targets[@]/#/fuzz_}"
+done
+binaries=build-robust/$preset
 
 # Lighter allocator bookkeeping than the test runs: about half again as many inputs a second.
 export ASAN_OPTIONS="quarantine_size_mb=8:malloc_context_size=8:max_malloc_fill_size=0"
@@ -45,10 +54,14 @@ for target in "${targets[@]}"; do
   dict=$(dict_for "$target")
   [ -n "$dict" ] && options+=(-dict="$dict")
   echo "== fuzz_$target for ${seconds}s${FUZZ_RUNS:+ or $FUZZ_RUNS inputs}${dict:+ with $dict}"
-  if ! build-robust/sanitize/fuzz_"$target" "${options[@]}" \
+  if ! "$binaries/fuzz_$target" "${options[@]}" \
       "$work/corpus" "fuzz/corpus/${target%_fast}" >"$work/log" 2>&1; then
     status=1
     grep -E "broken rule|ERROR|SUMMARY|Test unit written" -A3 "$work/log" || tail -20 "$work/log"
+  elif [ "$preset" != sanitize ] && ! build-robust/sanitize/fuzz_"$target" -runs=0 \
+      -artifact_prefix="$work/" ${dict:+-dict="$dict"} "$work/corpus" >"$work/replay.log" 2>&1; then
+    status=1
+    echo "   the corpus fails under the sanitize build: $work/replay.log"
   fi
   { grep -E "^#[0-9]+[[:space:]].*cov:" "$work/log" | tail -1
     grep -E "stat::number_of_executed_units|stat::average_exec_per_sec" "$work/log"; } | sed 's/^/   /'
