@@ -16,6 +16,30 @@ bool converterAvailable() {
   return available;
 }
 
+// One converter of each direction per thread serves every text: opening the code page costs far
+// more than converting a line. Qt's resetState() keeps an ICU converter's count of bad characters,
+// so each use clears it too; a stateless converter carries nothing else from one text to the next.
+template <typename Converter>
+class ReusedConverter : public Converter {
+ public:
+  ReusedConverter() : Converter(kCodePage, kStateless) {}
+  Converter& afresh() {
+    this->resetState();
+    this->state.invalidChars = 0;
+    return *this;
+  }
+};
+
+QStringDecoder& decoder() {
+  thread_local ReusedConverter<QStringDecoder> converter;
+  return converter.afresh();
+}
+
+QStringEncoder& encoder() {
+  thread_local ReusedConverter<QStringEncoder> converter;
+  return converter.afresh();
+}
+
 // The converter follows an old PC convention that rotates the control codes 1A, 1C and 7F, while
 // the code page maps every control code to itself. None of the three can be part of a double-byte
 // character, so they bypass the converter and are copied as they are.
@@ -60,8 +84,8 @@ AnsiDecoded decodeRun(QByteArrayView run) {
   // a blank is never the second byte of a character.
   QByteArray padded = run.toByteArray();
   padded.append(' ');
-  QStringDecoder decoder(kCodePage, kStateless);
-  AnsiDecoded out{decoder.decode(padded), !decoder.hasError()};
+  QStringDecoder& converter = decoder();
+  AnsiDecoded out{converter.decode(padded), !converter.hasError()};
   if (out.text.endsWith(u' ')) {
     out.text.chop(1);
   } else {
@@ -84,17 +108,17 @@ QByteArray encodeOne(QStringView character) {
     const char16_t c = character[0].unicode();
     return character.size() == 1 && c < 0x80 ? QByteArray(1, static_cast<char>(c)) : QByteArray();
   }
-  QStringEncoder encoder(kCodePage, kStateless);
-  QByteArray bytes = encoder.encode(character);
-  return encoder.hasError() ? QByteArray() : bytes;
+  QStringEncoder& converter = encoder();
+  QByteArray bytes = converter.encode(character);
+  return converter.hasError() ? QByteArray() : bytes;
 }
 
 // `original` is the text before the look-alikes were mapped, for naming a bad character.
 void encodeRun(QStringView run, QStringView original, qsizetype offset, AnsiEncoded& out) {
   if (converterAvailable()) {
-    QStringEncoder encoder(kCodePage, kStateless);
-    const QByteArray bytes = encoder.encode(run);
-    if (!encoder.hasError()) {
+    QStringEncoder& converter = encoder();
+    const QByteArray bytes = converter.encode(run);
+    if (!converter.hasError()) {
       out.bytes.append(bytes);
       return;
     }

@@ -1,5 +1,6 @@
 #include "text/key_file.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "text/line_split.h"
@@ -7,8 +8,22 @@
 
 namespace {
 
-bool sameName(QStringView a, QStringView b) {
-  return a.compare(b, Qt::CaseInsensitive) == 0;
+// Two names match when they are equal after this, which is how Qt compares regardless of case:
+// code point by code point, each folded alone, a lone surrogate taken as U+FFFD.
+QString folded(QStringView name) {
+  QString out;
+  out.reserve(name.size());
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    char32_t c = name[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+      ++i;
+    } else if (QChar::isSurrogate(c)) {
+      c = QChar::ReplacementCharacter;
+    }
+    out.append(QChar::fromUcs4(QChar::toCaseFolded(c)));
+  }
+  return out;
 }
 
 std::optional<QStringView> sectionName(QStringView line) {
@@ -44,34 +59,42 @@ KeyFile KeyFile::fromBytes(QByteArrayView utf8) {
   return file;
 }
 
-qsizetype KeyFile::findKeyLine(const QString& section, const QString& key) const {
-  bool inSection = false;
+const KeyFile::Index& KeyFile::index() const {
+  if (index_) return *index_;
+  Index& made = index_.emplace();
+  std::optional<QString> section;  // none before the first header
+  bool firstOfItsName = false;
   for (qsizetype i = 0; i < lines_.size(); ++i) {
     if (const std::optional<QStringView> name = sectionName(lines_[i])) {
-      inSection = sameName(*name, section);
+      section = folded(*name);
+      firstOfItsName = !made.newKeyLines.contains(*section);
+      if (firstOfItsName) made.newKeyLines.insert(*section, i + 1);
       continue;
     }
-    if (!inSection) continue;
-    const std::optional<KeyValue> pair = keyValue(lines_[i]);
-    if (pair && sameName(pair->key, key)) return i;
+    if (!section) continue;
+    if (firstOfItsName && !lines_[i].trimmed().isEmpty()) made.newKeyLines[*section] = i + 1;
+    if (const std::optional<KeyValue> pair = keyValue(lines_[i])) {
+      const std::pair<QString, QString> name{*section, folded(pair->key)};
+      if (!made.keyLines.contains(name)) made.keyLines.insert(name, i);
+    }
   }
-  return -1;
+  return made;
 }
 
-// Where a new key of `section` goes: after the last non-blank line of the first section of that
-// name; -1 when there is no such section.
+// Keeps the index true after a line was inserted at `at`.
+void KeyFile::lineInserted(qsizetype at) {
+  if (!index_) return;
+  for (qsizetype& line : index_->keyLines) line += line >= at ? 1 : 0;
+  for (qsizetype& line : index_->newKeyLines) line += line >= at ? 1 : 0;
+}
+
+qsizetype KeyFile::findKeyLine(const QString& section, const QString& key) const {
+  return index().keyLines.value({folded(section), folded(key)}, -1);
+}
+
+// -1 when there is no section of that name.
 qsizetype KeyFile::newKeyLine(const QString& section) const {
-  qsizetype header = 0;
-  for (; header < lines_.size(); ++header) {
-    const std::optional<QStringView> name = sectionName(lines_[header]);
-    if (name && sameName(*name, section)) break;
-  }
-  if (header == lines_.size()) return -1;
-  qsizetype lastFilled = header;
-  for (qsizetype i = header + 1; i < lines_.size() && !sectionName(lines_[i]); ++i) {
-    if (!lines_[i].trimmed().isEmpty()) lastFilled = i;
-  }
-  return lastFilled + 1;
+  return index().newKeyLines.value(folded(section), -1);
 }
 
 int KeyFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
@@ -93,11 +116,24 @@ void KeyFile::writeInteger(const QString& section, const QString& key, int value
   }
   if (const qsizetype at = newKeyLine(section); at >= 0) {
     lines_.insert(at, keyLine(key, value));
+    lineInserted(at);
+    // The section's next new key goes after this one. The line names `key` as a fresh pass would
+    // read it (not the same when `key` is not a plain name).
+    const QString name = folded(section);
+    index_->newKeyLines[name] = at + 1;
+    if (const std::optional<KeyValue> pair = keyValue(lines_[at])) {
+      const auto first = index_->keyLines.find({name, folded(pair->key)});
+      if (first == index_->keyLines.end())
+        index_->keyLines.insert({name, folded(pair->key)}, at);
+      else
+        *first = std::min(*first, at);
+    }
     return;
   }
   lines_.append(u'[' + section + u']');
   lines_.append(keyLine(key, value));
   lines_.append(QString());
+  index_.reset();  // a new section: rare enough to index afresh
 }
 
 QByteArray KeyFile::toBytes() const {

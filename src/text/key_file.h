@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 // The key file of the saved game ("record3.ini"): "[section]" header lines, "key=value" lines.
 //
@@ -29,8 +32,22 @@ class KeyFile {
   QByteArray toBytes() const;
 
  private:
+  // Where each name is, found in one pass over the lines: a save reads and writes some two hundred
+  // keys, and a pass per key made that quadratic. Names are kept case-folded, so that equal keys
+  // are exactly the names that match regardless of letter case.
+  struct Index {
+    // The first line of each key of each section name, in any section of that name.
+    QHash<std::pair<QString, QString>, qsizetype> keyLines;
+    // Where a new key of each section name goes: after the last non-blank line of its first
+    // section.
+    QHash<QString, qsizetype> newKeyLines;
+  };
+
+  const Index& index() const;
+  void lineInserted(qsizetype at);
   qsizetype findKeyLine(const QString& section, const QString& key) const;
   qsizetype newKeyLine(const QString& section) const;
 
   QStringList lines_;
+  mutable std::optional<Index> index_;  // made on the first look-up
 };

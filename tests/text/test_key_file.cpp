@@ -138,6 +138,57 @@ class TestKeyFile : public QObject {
     QCOMPARE(file.toBytes(), after);
   }
 
+  // Names match exactly when Qt's comparison regardless of case says they are equal, also for the
+  // letters whose folding is not a plain lower-casing.
+  void namesMatchAsQtComparesThem_data() {
+    QTest::addColumn<QString>("inFile");
+    QTest::addColumn<QString>("asked");
+    const std::pair<const char16_t*, const char16_t*> pairs[] = {
+        {u"Use", u"uSE"},   {u"ß", u"SS"}, {u"ß", u"ẞ"},  {u"Σ", u"ς"},
+        {u"σ", u"ς"},       {u"İ", u"i"},  {u"ı", u"I"},  {u"K", u"k"},
+        {u"Ａ", u"ａ"},     {u"𐐀", u"𐐨"},  {u"Ǆ", u"ǅ"},  {u"Ø00", u"Ü00"},
+        {u"Ø00x", u"ÿFDX"}, {u"ﬀ", u"FF"}, {u"1", u"１"}, {u"", u""},
+    };
+    for (const auto& [inFile, asked] : pairs) {
+      const QString a = QString::fromUtf16(inFile), b = QString::fromUtf16(asked);
+      QTest::addRow("%s / %s", qPrintable(a), qPrintable(b)) << a << b;
+      QTest::addRow("%s / %s", qPrintable(b), qPrintable(a)) << b << a;
+    }
+  }
+  void namesMatchAsQtComparesThem() {
+    QFETCH(QString, inFile);
+    QFETCH(QString, asked);
+    const bool same = inFile.compare(asked, Qt::CaseInsensitive) == 0;
+    const KeyFile keys =
+        KeyFile::fromBytes(("[S]\r\n" + inFile + "=5\r\n[" + inFile + "]\r\nk=6").toUtf8());
+    QCOMPARE(keys.readInteger(u"s"_s, asked, -1), same ? 5 : -1);
+    QCOMPARE(keys.readInteger(asked, u"K"_s, -1), same ? 6 : -1);
+  }
+
+  // A save writes hundreds of keys one after another into a file that may hold them already, in
+  // sections that may come twice; the file read afresh must read the same as the one written.
+  void manyWritesReadAsTheFileReadAfresh() {
+    KeyFile file = KeyFile::fromBytes(
+        "; head\r\n[B]\r\n3=1\r\n\r\n[A]\r\n0=9\r\n;c\r\n\r\n[b]\r\n7=2\r\n5=5\r\n"
+        "[Other]\r\n1=1\r\n");
+    for (int k = 0; k < 120; ++k) {
+      file.writeInteger(u"A"_s, QString::number(k), k);
+      file.writeInteger(u"b"_s, QString::number(k % 9), -k);
+      if (k % 40 == 0) file.writeInteger(u"New"_s + QString::number(k), u"x"_s, k);
+    }
+    const KeyFile again = KeyFile::fromBytes(file.toBytes());
+    QCOMPARE(again.toBytes(), file.toBytes());
+    for (const QString& section : {u"A"_s, u"B"_s, u"Other"_s, u"New40"_s}) {
+      for (int k = 0; k < 120; ++k) {
+        const QString key = QString::number(k);
+        QCOMPARE(file.readInteger(section, key, -999), again.readInteger(section, key, -999));
+      }
+    }
+    QCOMPARE(file.readInteger(u"a"_s, u"119"_s, 0), 119);
+    QCOMPARE(file.readInteger(u"B"_s, u"5"_s, 0), -113);  // kept where it stood, in the second [b]
+    QCOMPARE(file.readInteger(u"new80"_s, u"X"_s, 0), 80);
+  }
+
   void writtenValuesReadBack() {
     KeyFile file = KeyFile::fromBytes("[A]\r\nk=1\r\n");
     file.writeInteger(u"a"_s, u"K"_s, 2147483647);
