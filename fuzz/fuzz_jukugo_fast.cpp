@@ -1,6 +1,7 @@
 // "jukugo.txt" without playing: parsed as the game parses it. The game never writes this file, so
 // the round trip is the parser's own: the groups it took, written out as groups, parse the same.
 // Dictionary: fuzz/dict/idioms.dict
+// Largest input: 4096 (a few dozen groups reach every rule; the shipped list as a seed is cut)
 #include "fuzz/harness.h"
 #include "pool/idiom_list.h"
 #include "text/line_split.h"

@@ -8,6 +8,14 @@
 #include "save/record_check.h"
 #include "text/key_file.h"
 
+namespace {
+
+// A question of this many moves: its keys are read, updated and added exactly as a full history's
+// are, at a sixth of the cost per input; the deep target reads the full hundred and one.
+constexpr int kHistory = 16;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = fuzz::bytesOf(QByteArrayView(data, static_cast<qsizetype>(size)));
   // The rules of reads and writes key by key are the deep target's: each costs a pass over the
@@ -15,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray rewritten = KeyFile::fromBytes(bytes).toBytes();
   fuzz::require(KeyFile::fromBytes(rewritten).toBytes() == rewritten, "a rewrite is stable");
 
-  static const fuzz::SaveParts companions(fuzz::kHistoryKeys);
+  static const fuzz::SaveParts companions(kHistory);
   static const bool game =
       (fuzz::putUserFile(QStringLiteral("record1.dat"), toBytes(companions.rec1)), true);
   Q_UNUSED(game);
@@ -23,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const LoadedGame read = fuzz::loadUserFolder();
   fuzz::require(read.hasGame, "the game is read");
   const TDataRec3& history = read.rec3;
-  const bool inRange = isTrustworthy(history, fuzz::kHistoryKeys);
-  for (int k = 0; k < fuzz::kHistoryKeys && inRange; ++k) {
+  const bool inRange = isTrustworthy(history, kHistory);
+  for (int k = 0; k < kHistory && inRange; ++k) {
     fuzz::require(history.MovePanelNo[k] >= 0 && history.MovePanelNo[k] < 16 &&
                       history.OldSpaceNo[k] >= 0 && history.OldSpaceNo[k] < 16,
                   "a history in range names cells");
@@ -33,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The save updates the file in place, so it goes over the fuzzed one with every entry changed:
   // every key it writes must read back changed, whatever the file held.
   fuzz::SaveParts parts = companions;
-  for (int k = 0; k < fuzz::kHistoryKeys; ++k) {
+  for (int k = 0; k < kHistory; ++k) {
     parts.rec3.MovePanelNo[k] = ~history.MovePanelNo[k];
     parts.rec3.OldSpaceNo[k] = history.OldSpaceNo[k] ^ 0x5a5a;
   }

@@ -45,6 +45,11 @@ dict_for() {
   sed -n 's|^// Dictionary: ||p' "fuzz/fuzz_$1.cpp"
 }
 
+# The largest input a target asks for ("// Largest input: <bytes>"), if any.
+max_len_for() {
+  sed -n 's|^// Largest input: \([0-9]*\).*|\1|p' "fuzz/fuzz_$1.cpp"
+}
+
 status=0
 for target in "${targets[@]}"; do
   work=build-robust/fuzz/$target
@@ -53,6 +58,8 @@ for target in "${targets[@]}"; do
   [ -n "${FUZZ_RUNS:-}" ] && options+=(-runs="$FUZZ_RUNS")
   dict=$(dict_for "$target")
   [ -n "$dict" ] && options+=(-dict="$dict")
+  max_len=$(max_len_for "$target")
+  [ -n "$max_len" ] && options+=(-max_len="$max_len")
   echo "== fuzz_$target for ${seconds}s${FUZZ_RUNS:+ or $FUZZ_RUNS inputs}${dict:+ with $dict}"
   if ! "$binaries/fuzz_$target" "${options[@]}" \
       "$work/corpus" "fuzz/corpus/${target%_fast}" >"$work/log" 2>&1; then

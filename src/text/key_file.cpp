@@ -11,6 +11,9 @@ namespace {
 // Two names match when they are equal after this, which is how Qt compares regardless of case:
 // code point by code point, each folded alone, a lone surrogate taken as U+FFFD.
 QString folded(QStringView name) {
+  const bool ascii =
+      std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+  if (ascii) return name.toString().toLower();  // the names the game writes, quickly
   QString out;
   out.reserve(name.size());
   for (qsizetype i = 0; i < name.size(); ++i) {
@@ -62,39 +65,62 @@ KeyFile KeyFile::fromBytes(QByteArrayView utf8) {
 const KeyFile::Index& KeyFile::index() const {
   if (index_) return *index_;
   Index& made = index_.emplace();
+  made.blockStarts.push_back(0);   // the lines before the first header
   std::optional<QString> section;  // none before the first header
   bool firstOfItsName = false;
   for (qsizetype i = 0; i < lines_.size(); ++i) {
+    const int block = static_cast<int>(made.blockStarts.size()) - 1;
+    const qsizetype offset = i - made.blockStarts.back();
     if (const std::optional<QStringView> name = sectionName(lines_[i])) {
+      made.blockStarts.push_back(i);
       section = folded(*name);
-      firstOfItsName = !made.newKeyLines.contains(*section);
-      if (firstOfItsName) made.newKeyLines.insert(*section, i + 1);
+      firstOfItsName = !made.newKeyPlaces.contains(*section);
+      if (firstOfItsName) made.newKeyPlaces.insert(*section, {block + 1, 1});
       continue;
     }
     if (!section) continue;
-    if (firstOfItsName && !lines_[i].trimmed().isEmpty()) made.newKeyLines[*section] = i + 1;
+    if (firstOfItsName && !lines_[i].trimmed().isEmpty())
+      made.newKeyPlaces[*section] = {block, offset + 1};
     if (const std::optional<KeyValue> pair = keyValue(lines_[i])) {
       const std::pair<QString, QString> name{*section, folded(pair->key)};
-      if (!made.keyLines.contains(name)) made.keyLines.insert(name, i);
+      if (!made.keyPlaces.contains(name)) made.keyPlaces.insert(name, {block, offset});
     }
   }
   return made;
 }
 
-// Keeps the index true after a line was inserted at `at`.
-void KeyFile::lineInserted(qsizetype at) {
-  if (!index_) return;
-  for (qsizetype& line : index_->keyLines) line += line >= at ? 1 : 0;
-  for (qsizetype& line : index_->newKeyLines) line += line >= at ? 1 : 0;
+qsizetype KeyFile::lineAt(Place place) const {
+  return index_->blockStarts[place.block] + place.offset;
 }
 
 qsizetype KeyFile::findKeyLine(const QString& section, const QString& key) const {
-  return index().keyLines.value({folded(section), folded(key)}, -1);
+  const auto place = index().keyPlaces.constFind({folded(section), folded(key)});
+  return place == index_->keyPlaces.cend() ? -1 : lineAt(*place);
 }
 
-// -1 when there is no section of that name.
-qsizetype KeyFile::newKeyLine(const QString& section) const {
-  return index().newKeyLines.value(folded(section), -1);
+// Adds a key to the first section of its name, after its last non-blank line: the lines after it
+// in that section are blank, so only the sections after it move. false when there is no section
+// of that name.
+bool KeyFile::insertKeyLine(const QString& section, const QString& line) {
+  const QString name = folded(section);
+  index();
+  const auto found = index_->newKeyPlaces.find(name);
+  if (found == index_->newKeyPlaces.end()) return false;
+  const Place place = *found;
+  const qsizetype at = lineAt(place);
+  lines_.insert(at, line);
+  for (auto b = index_->blockStarts.begin() + place.block + 1; b != index_->blockStarts.end(); ++b)
+    ++*b;
+  ++found->offset;
+  // The line names the key as a fresh pass would read it (not the same when `key` is not a plain
+  // name, and then an earlier line may name it already).
+  if (const std::optional<KeyValue> pair = keyValue(line)) {
+    const std::pair<QString, QString> key{name, folded(pair->key)};
+    const auto first = index_->keyPlaces.constFind(key);
+    if (first == index_->keyPlaces.cend() || lineAt(*first) > at)
+      index_->keyPlaces.insert(key, place);
+  }
+  return true;
 }
 
 int KeyFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
@@ -114,22 +140,7 @@ void KeyFile::writeInteger(const QString& section, const QString& key, int value
     lines_[line] = keyLine(keyValue(lines_[line])->key, value);
     return;
   }
-  if (const qsizetype at = newKeyLine(section); at >= 0) {
-    lines_.insert(at, keyLine(key, value));
-    lineInserted(at);
-    // The section's next new key goes after this one. The line names `key` as a fresh pass would
-    // read it (not the same when `key` is not a plain name).
-    const QString name = folded(section);
-    index_->newKeyLines[name] = at + 1;
-    if (const std::optional<KeyValue> pair = keyValue(lines_[at])) {
-      const auto first = index_->keyLines.find({name, folded(pair->key)});
-      if (first == index_->keyLines.end())
-        index_->keyLines.insert({name, folded(pair->key)}, at);
-      else
-        *first = std::min(*first, at);
-    }
-    return;
-  }
+  if (insertKeyLine(section, keyLine(key, value))) return;
   lines_.append(u'[' + section + u']');
   lines_.append(keyLine(key, value));
   lines_.append(QString());

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // The key file of the saved game ("record3.ini"): "[section]" header lines, "key=value" lines.
 //
@@ -33,20 +34,26 @@ class KeyFile {
 
  private:
   // Where each name is, found in one pass over the lines: a save reads and writes some two hundred
-  // keys, and a pass per key made that quadratic. Names are kept case-folded, so that equal keys
-  // are exactly the names that match regardless of letter case.
+  // keys, and a pass per key made that quadratic. Names are kept case-folded, so that equal names
+  // are exactly the names that match regardless of letter case. A place is a line of a block (the
+  // lines before the first header, then each header with its lines), so that a key added to one
+  // section moves only the blocks after it.
+  struct Place {
+    int block = 0;
+    qsizetype offset = 0;  // from the block's first line
+  };
   struct Index {
+    std::vector<qsizetype> blockStarts;
     // The first line of each key of each section name, in any section of that name.
-    QHash<std::pair<QString, QString>, qsizetype> keyLines;
-    // Where a new key of each section name goes: after the last non-blank line of its first
-    // section.
-    QHash<QString, qsizetype> newKeyLines;
+    QHash<std::pair<QString, QString>, Place> keyPlaces;
+    // Where a new key of each section name goes.
+    QHash<QString, Place> newKeyPlaces;
   };
 
   const Index& index() const;
-  void lineInserted(qsizetype at);
+  qsizetype lineAt(Place place) const;
   qsizetype findKeyLine(const QString& section, const QString& key) const;
-  qsizetype newKeyLine(const QString& section) const;
+  bool insertKeyLine(const QString& section, const QString& line);
 
   QStringList lines_;
   mutable std::optional<Index> index_;  // made on the first look-up

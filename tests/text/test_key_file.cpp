@@ -104,6 +104,8 @@ class TestKeyFile : public QObject {
     QTest::newRow("unchanged file comes back as it was")
         << kBom + "[A]\r\nx=1\r\n\r\n"
         << QStringList{} << kBom + "[A]\r\nx=1\r\n\r\n";
+    QTest::newRow("a second BOM is kept as text") << kBom + kBom + "[A]\r\n"
+                                                  << QStringList{} << kBom + kBom + "[A]\r\n";
     QTest::newRow("BOM added, LF becomes CR LF")
         << QByteArray("[A]\nx=1\n") << QStringList{} << kBom + "[A]\r\nx=1\r\n";
     QTest::newRow("existing key keeps its line and spelling")

@@ -45,6 +45,11 @@ class TestTextFile : public QObject {
                                               "a\n\xEF\xBB\xBF"
                                               "b")
                                        << QStringList{u"a"_s, u"\uFEFFb"_s};
+    // Only the first mark says how the file is written; a second one is text.
+    QTest::newRow("second BOM is kept") << QByteArray(
+                                               "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                               "a")
+                                        << QStringList{u"\uFEFFa"_s};
     QTest::newRow("invalid UTF-8") << QByteArray(
                                           "a\xFF"
                                           "b\n\x80")
