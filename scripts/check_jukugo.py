@@ -122,7 +122,11 @@ def group_problems(lines):
 
 
 def check(list_path):
-    raw = Path(list_path).read_bytes()
+    try:
+        raw = Path(list_path).read_bytes()
+    except OSError as error:
+        print(f"cannot read {list_path}: {error.strerror}")
+        return 1
     problems, lines = line_problems(raw)
     problems += group_problems(lines)
     for problem in problems:

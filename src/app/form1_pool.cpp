@@ -6,6 +6,7 @@
 #include "app/texts.h"
 #include "pool/idiom_list.h"
 #include "pool/question_choice.h"
+#include "secondary/form2_texts.h"
 #include "text/text_file.h"
 
 bool TForm1::LoadJukugo() {
@@ -31,7 +32,7 @@ bool TForm1::LoadPools() {
 }
 
 void TForm1::LoadTuikaMondai() {
-  const QString path = DataFolda + QStringLiteral("/NewTuikamondai.txt");
+  const QString path = DataFolda + QLatin1Char('/') + form2_texts::kTuikaMondaiFile;
   if (!QFile::exists(path)) return;
   const std::optional<AnsiLines> file = readAnsiLines(path);
   const IdiomList list = file ? parseTuikaMondai(file->lines) : IdiomList{};

@@ -140,6 +140,11 @@ class ShippedList(unittest.TestCase):
                              "Data/jukugo.txt differs from its batch sources; run the build")
         self.assertEqual(run_quietly(cj.check, shipped)[0], 0)
 
+    def test_a_missing_list_is_named_and_fails(self):
+        status, out = run_quietly(cj.check, ROOT / "Data" / "no-such-list.txt")
+        self.assertEqual(status, 1)
+        self.assertIn("cannot read", out)
+
     def test_no_two_idioms_share_their_tiles(self):
         # A row is judged by its exact string, so a question holding two idioms made of the
         # same four characters could be "solved" with either in both rows.
