@@ -3,6 +3,7 @@
 #include <QWindow>
 
 #include "qt/board_widget.h"
+#include "qt/virtual_button_accessible.h"
 
 namespace view {
 
@@ -10,33 +11,20 @@ namespace {
 
 constexpr int kColumns = 4;
 
-class CellAccessibleImpl : public QAccessibleInterface,
-                           public QAccessibleTableCellInterface,
-                           public QAccessibleActionInterface {
+class CellAccessibleImpl : public VirtualButtonAccessible, public QAccessibleTableCellInterface {
  public:
-  CellAccessibleImpl(BoardWidget* board, int cell) : board_(board), cell_(cell) {}
+  CellAccessibleImpl(BoardWidget* board, int cell)
+      : VirtualButtonAccessible(board), board_(board), cell_(cell) {}
 
-  bool isValid() const override { return !board_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return board_->window()->windowHandle(); }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(board_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return board_->cells.name(cell_);
     if (t == QAccessible::Description) return board_->cells.description(cell_);
     return {};
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     const QRect r = board_->cellRect(cell_);
     return QRect(board_->mapToGlobal(r.topLeft()), r.size());
   }
-  QAccessible::Role role() const override { return QAccessible::Button; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
@@ -48,8 +36,7 @@ class CellAccessibleImpl : public QAccessibleInterface,
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableCellInterface)
       return static_cast<QAccessibleTableCellInterface*>(this);
-    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
-    return nullptr;
+    return VirtualButtonAccessible::interface_cast(type);
   }
 
   bool isSelected() const override { return false; }
@@ -61,11 +48,10 @@ class CellAccessibleImpl : public QAccessibleInterface,
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
 
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& name) override {
-    if (name == pressAction() && board_->cells.press) board_->cells.press(cell_);
+ protected:
+  void press() override {
+    if (board_->cells.press) board_->cells.press(cell_);
   }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
   QPointer<BoardWidget> board_;

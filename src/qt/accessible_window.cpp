@@ -6,49 +6,32 @@
 #include "qt/board_widget.h"
 #include "qt/control_widgets.h"
 #include "qt/main_view.h"
+#include "qt/virtual_button_accessible.h"
 
 namespace view {
 
 namespace {
 
-class WaitingTileAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class WaitingTileAccessible : public VirtualButtonAccessible {
  public:
-  explicit WaitingTileAccessible(MainView* view) : view_(view) {}
+  explicit WaitingTileAccessible(MainView* view) : VirtualButtonAccessible(view), view_(view) {}
 
-  bool isValid() const override { return !view_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return view_->windowHandle(); }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(view_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return view_->waitingTileName();
     if (t == QAccessible::Description)
       return QStringLiteral("盤の上。押すとすき間に入れて判定します");
     return {};
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return view_->waitingTileRect(); }
-  QAccessible::Role role() const override { return QAccessible::Button; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.invisible = !view_->waitingTileUp();
     s.disabled = !view_->waitingTileUp();
     return s;
   }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                : nullptr;
-  }
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& name) override {
-    if (name == pressAction()) view_->pressWaitingTile();
-  }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ protected:
+  void press() override { view_->pressWaitingTile(); }
 
  private:
   QPointer<MainView> view_;
