@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/schedule.h"
 #include "save/date_time.h"
 
 namespace {
 
 constexpr int kCells = 16;
-constexpr int kMaxLevel = 101;
 
 bool inRange(qint32 v, qint32 low, qint32 high) {
   return v >= low && v <= high;
@@ -62,10 +62,19 @@ int gapOf(const std::array<qint32, kCells>& cells) {
   return gap == cells.end() ? -1 : static_cast<int>(gap - cells.begin());
 }
 
+// Stage 0 lies between games and the next question starts one, so it goes with StageClear;
+// clearing the last stage ends the game at stage 0, so that stage is never left cleared.
+// Resumed otherwise, the next question would set a board that takes no clicks, or go on
+// to an eleventh stage.
+bool stageTrustworthy(const TDataRec1& rec) {
+  if (rec.Stage == 0) return rec.StageClear;
+  return inRange(rec.Stage, 1, kStages) && !(rec.Stage == kStages && rec.StageClear);
+}
+
 bool scalarsTrustworthy(const TDataRec1& rec) {
-  return inRange(rec.Kyu, 1, 4) && inRange(rec.Stage, 0, 10) && inRange(rec.Level, 0, kMaxLevel) &&
-         inRange(rec.OutPanelNo, 0, kCells - 1) && inRange(rec.SpaceNo, 0, kCells - 1) &&
-         rec.PanelMoveCount >= 0 && rec.TotalCount >= 0 &&
+  return inRange(rec.Kyu, 1, kGrades) && stageTrustworthy(rec) &&
+         inRange(rec.Level, 0, kMaxLevel) && inRange(rec.OutPanelNo, 0, kCells - 1) &&
+         inRange(rec.SpaceNo, 0, kCells - 1) && rec.PanelMoveCount >= 0 && rec.TotalCount >= 0 &&
          std::all_of(rec.ShutudaiNo.begin(), rec.ShutudaiNo.end(),
                      [](qint32 n) { return n >= 0; }) &&
          std::all_of(rec.HighScore.begin(), rec.HighScore.end(), [](qint32 n) { return n > 0; });

@@ -221,6 +221,23 @@ class ResumeTest : public QObject {
     QVERIFY(r.BtnHint.enabled);
   }
 
+  // Clearing the last stage ends the game at stage 0, so the game never saves a cleared tenth
+  // stage; resumed, the next question went on to an eleventh.
+  void aClearedLastStageIsNotOffered() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    g.unscramble(true);
+    QVERIFY(g.form->StageClear);
+    g.form->FormCloseQuery();
+    damage(g.folders, QStringLiteral("record1.dat"), 0, 10);
+    g.form.reset();
+    g.host.confirmAnswers = {true};
+    QVERIFY(g.startAndPlay());
+    QVERIFY(g.host.questions.isEmpty());
+    QCOMPARE(g.form->Stage, 1);
+    QVERIFY(boardIsLive(*g.form));
+  }
+
   // A record that is not offered still keeps the player's best totals: each one the file holds
   // whole and in range is taken, and the next save writes it back.
   void bestTotalsSurviveADamagedRecord_data() {
