@@ -103,6 +103,21 @@ void accessiblePress(QWidget* w) {
     if (actions.contains(name)) a->actionInterface()->doAction(name);
 }
 
+// What a screen reader does to a tile it reads as a button: its press action.
+void screenReaderPress(QAccessibleInterface* tile) {
+  QVERIFY(tile);
+  QCOMPARE(tile->role(), QAccessible::Button);
+  tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The window's accessible child whose name begins with `name`.
+QAccessibleInterface* accessibleChild(QWidget* window, const QString& name) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+  for (int i = 0; i < a->childCount(); ++i)
+    if (a->child(i)->text(QAccessible::Name).startsWith(name)) return a->child(i);
+  return nullptr;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -126,6 +141,14 @@ class WindowInputTest : public QObject {
     QTest::newRow("waiting tile, mouse")
         << none << Step([](WindowScene& s) { s.click(s.form->PanelMoji[s.form->OutPanelNo]); })
         << Expect(judged);
+    QTest::newRow("tile, screen reader") << none << Step([](WindowScene& s) {
+      const int gap = s.form->SpaceNo;
+      QAccessibleInterface* board = QAccessible::queryAccessibleInterface(s.view->board());
+      screenReaderPress(board->child(gap % 4 ? gap - 1 : gap + 1));
+    }) << Expect([](WindowScene& s) { return s.form->LblMoveCount.text == u"1"_s; });
+    QTest::newRow("waiting tile, screen reader") << none << Step([](WindowScene& s) {
+      screenReaderPress(accessibleChild(s.view.get(), u"待っている駒"_s));
+    }) << Expect(judged);
     QTest::newRow("Left slides the tile right of the gap")
         << none << arrow(Qt::Key_Left, +1) << Expect([](WindowScene&) { return true; });
     QTest::newRow("Up slides the tile below the gap")
