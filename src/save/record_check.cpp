@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "board/directions.h"
 #include "game/schedule.h"
 #include "save/date_time.h"
 
 namespace {
-
-constexpr int kCells = 16;
 
 bool inRange(qint32 v, qint32 low, qint32 high) {
   return v >= low && v <= high;

@@ -16,6 +16,12 @@ struct Rec1Case {
   bool trusted;
 };
 
+template <int stage, bool cleared>
+void atStage(TDataRec1& r) {
+  r.Stage = stage;
+  r.StageClear = cleared;
+}
+
 const Rec1Case kRec1Cases[] = {
     {"live board", [](TDataRec1&) {}, 196, true},
     {"live board being solved", [](TDataRec1& r) { r.GiveUp = false; }, 196, true},
@@ -33,26 +39,11 @@ const Rec1Case kRec1Cases[] = {
     {"grade 0", [](TDataRec1& r) { r.Kyu = 0; }, 196, false},
     {"grade 4", [](TDataRec1& r) { r.Kyu = 4; }, 196, true},
     {"grade 5", [](TDataRec1& r) { r.Kyu = 5; }, 196, false},
-    {"stage 0 between games",
-     [](TDataRec1& r) {
-       r.Stage = 0;
-       r.StageClear = true;
-     },
-     196, true},
+    {"stage 0 between games", atStage<0, true>, 196, true},
     {"stage 0 not cleared", [](TDataRec1& r) { r.Stage = 0; }, 196, false},
-    {"stage 9 cleared",
-     [](TDataRec1& r) {
-       r.Stage = 9;
-       r.StageClear = true;
-     },
-     196, true},
+    {"stage 9 cleared", atStage<9, true>, 196, true},
     {"stage 10", [](TDataRec1& r) { r.Stage = 10; }, 196, true},
-    {"stage 10 cleared and the game not",
-     [](TDataRec1& r) {
-       r.Stage = 10;
-       r.StageClear = true;
-     },
-     196, false},
+    {"stage 10 cleared and the game not", atStage<10, true>, 196, false},
     {"stage -1", [](TDataRec1& r) { r.Stage = -1; }, 196, false},
     {"stage 11", [](TDataRec1& r) { r.Stage = 11; }, 196, false},
     {"level 0", [](TDataRec1& r) { r.Level = 0; }, 196, true},
