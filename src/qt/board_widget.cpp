@@ -49,8 +49,11 @@ void BoardWidget::keyPressEvent(QKeyEvent* e) {
   if (onKey) onKey(*key);
 }
 
-void BoardWidget::paintEvent(QPaintEvent*) {
+void BoardWidget::paintEvent(QPaintEvent* e) {
   if (!hasFocus()) return;
+  // The ring lies along the edge; a slide repaints cells inside it only.
+  const QRect inside = rect().adjusted(kRingMargin, kRingMargin, -kRingMargin, -kRingMargin);
+  if (inside.contains(e->region().boundingRect())) return;
   QPainter p(this);
   drawFocusRing(p, rect(), 6);
 }

@@ -138,6 +138,10 @@ void MainView::build() {
   };
   for (int t = 0; t < 16; ++t) {
     auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], this);
+    // A click on a tile keeps the keys with the board: without this the window would take the
+    // focus at the press and the board take it back at the release, repainting the whole board.
+    w->setFocusPolicy(Qt::ClickFocus);
+    w->setFocusProxy(board_);
     w->onClick = [this, t] { clickTile(t); };
     addEntry(form_.PanelMoji[t], w, [w] { w->apply(); });
   }
