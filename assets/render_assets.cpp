@@ -81,7 +81,8 @@ std::vector<Output> allOutputs(const assets::Lettering& l) {
       // The answer button swaps between these two while the answer replays.
       {u"kaito.png"_s, face(u"正解例"_s, kUpperButtonSize)},
       {u"stop.png"_s, face(u"停止"_s, kUpperButtonSize)},
-      {u"caption_total.png"_s, [&l] { return renderCaption(l, u"(総手数)"_s, CaptionTint::Total); }},
+      {u"caption_total.png"_s,
+       [&l] { return renderCaption(l, u"(総手数)"_s, CaptionTint::Total); }},
       {u"caption_record.png"_s,
        [&l] { return renderCaption(l, u"(最短記録)"_s, CaptionTint::Record); }},
       {u"newrecord.png"_s, [&l] { return renderNewRecordBadge(l); }},
@@ -89,16 +90,15 @@ std::vector<Output> allOutputs(const assets::Lettering& l) {
       {u"fuseikai.png"_s, [&l] { return renderFuseikai(l); }},
       {u"GameClear.png"_s, [&l] { return renderGameClear(l); }},
   };
-  std::vector<Output> outputs;
-  for (const auto& [file, render] : pictures)
-    for (Output& o : picture(file, render)) outputs.push_back(std::move(o));
-  outputs.insert(outputs.end(), {
+  std::vector<Output> outputs{
       {u"icon.png"_s, [&l] { return png(renderIcon(l, 256)); }},
       {u"click.wav"_s, [] { return wav(synthClick()); }},
       {u"fanfare4.wav"_s, [] { return wav(synthSeikai()); }},
       {u"ending1.wav"_s, [] { return wav(synthFuseikai()); }},
       {u"fanfare5.wav"_s, [] { return wav(synthGameClear()); }},
-  });
+  };
+  for (const auto& [file, render] : pictures)
+    for (Output& o : picture(file, render)) outputs.push_back(std::move(o));
   for (const int pixels : {16, 32, 48, 64, 128}) {
     outputs.push_back(
         {u"icon-%1.png"_s.arg(pixels), [&l, pixels] { return png(renderIcon(l, pixels)); }});

@@ -215,8 +215,7 @@ int main(int argc, char* argv[]) {
   // An idle tick of the game's one-second timer, with nothing pending: what the game costs
   // while the player thinks.
   Figure tick{"idle_tick"};
-  for (int i = 0; i < rounds; ++i)
-    bench.time(tick, &window, [&] { window.tick(); });
+  for (int i = 0; i < rounds; ++i) bench.time(tick, &window, [&] { window.tick(); });
 
   // The first click also loads the sound module and meets the sound server: when counting, it is
   // counted apart.

@@ -69,7 +69,9 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline) {
 class Call : public QObject {
  public:
   Call(int fd, QObject* parent, std::function<void()> raise)
-      : QObject(parent), fd_(fd), notifier_(fd, QSocketNotifier::Read, this),
+      : QObject(parent),
+        fd_(fd),
+        notifier_(fd, QSocketNotifier::Read, this),
         raise_(std::move(raise)) {
     connect(&notifier_, &QSocketNotifier::activated, this, &Call::read);
   }
@@ -85,8 +87,8 @@ class Call : public QObject {
     notifier_.setEnabled(false);
     if (line_ == kRaise) {
       raise_();
-      [[maybe_unused]] const ssize_t sent = ::send(fd_, kRaised.constData(), kRaised.size(),
-                                                   MSG_NOSIGNAL);
+      [[maybe_unused]] const ssize_t sent =
+          ::send(fd_, kRaised.constData(), kRaised.size(), MSG_NOSIGNAL);
     }
     deleteLater();
   }
@@ -166,9 +168,11 @@ void SingleInstance::listen() {
   listening_ = fd;
   calls_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
   connect(calls_, &QSocketNotifier::activated, this, [this] {
-    int connection;
-    while ((connection = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0)
+    for (;;) {
+      const int connection = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+      if (connection < 0) break;
       answer(connection);
+    }
   });
 }
 

@@ -9,6 +9,18 @@
 #include "qt/main_view.h"
 #include "support/fixtures.h"
 
+// Counts the focus leaving a widget.
+class FocusEvents : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) ++count;
+    return false;
+  }
+};
+
 class MainViewTest : public QObject {
   Q_OBJECT
 
@@ -59,6 +71,24 @@ class MainViewTest : public QObject {
     QCOMPARE(form_->LblMoveCount.text, QStringLiteral("1"));
     QCOMPARE(w->geometry().topLeft(), QPoint(60 + 80 * (s % 4), 120 + 80 * (s / 4)));
     QVERIFY(view_->widgetFor(form_->BtnRepeat)->isEnabled());
+  }
+
+  // The keys stay with the board through a click on a tile: the focus never leaves it, not even
+  // between the press and the release (each change of focus repaints the whole board).
+  void clickOnATileKeepsTheBoardFocused() {
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_.get()));
+    view_->board()->setFocus();
+    QVERIFY(view_->board()->hasFocus());
+    FocusEvents seen;
+    view_->board()->installEventFilter(&seen);
+    const int s = form_->SpaceNo;
+    const int neighbourCell = s % 4 != 0 ? s - 1 : s + 1;
+    QWidget* tile = view_->widgetFor(form_->PanelMoji[form_->Map[neighbourCell].No]);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(form_->PanelMoveCount, 1);
+    QVERIFY(view_->board()->hasFocus());
+    QCOMPARE(seen.count, 0);
   }
 
   void arrowKeysAndEnter() {
