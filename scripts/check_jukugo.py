@@ -91,12 +91,12 @@ def meaning_problem(meaning, reading, idiom):
     if meaning == reading:
         return "meaning only repeats the reading"
     if len(meaning) > MEANING_MAX_LENGTH:
-        return f"meaning is {len(meaning)} characters, at most {MEANING_MAX_LENGTH} fit the hint panel"
+        return f"meaning is {len(meaning)} characters, the hint panel fits {MEANING_MAX_LENGTH}"
     if meaning.endswith(FULL_STOP):
         return "meaning ends in a full stop"
     tiles = tiles_in_meaning(idiom, meaning)
     if tiles > MEANING_MAX_TILES:
-        return f"meaning holds {tiles} of the idiom's tiles, at most {MEANING_MAX_TILES} are allowed"
+        return f"meaning holds {tiles} of the idiom's tiles, at most {MEANING_MAX_TILES} allowed"
     return None
 
 
@@ -284,7 +284,7 @@ def read_list(list_path):
 
 
 def read_exceptions(path):
-    """{(idiom, kind): reason}; a missing file explains nothing, a malformed line raises ValueError."""
+    """{(idiom, kind): reason}; a missing file explains nothing, a bad line raises ValueError."""
     exceptions = {}
     if not Path(path).exists():
         return exceptions
@@ -331,18 +331,13 @@ def skk_findings(pairs, everything, skk):
         in_skk = reading in skk_readings
         if not in_edict and not in_skk:
             findings.append((idiom, "neither", f"reading {reading} is in neither dictionary"))
-        elif in_edict and skk_readings and not in_skk:
-            findings.append((idiom, "disagree", both_readings(reading, edict_readings, skk_readings)))
-        elif in_skk and edict_readings and not in_edict:
-            findings.append((idiom, "disagree", both_readings(reading, edict_readings, skk_readings)))
+        elif in_edict != in_skk and edict_readings and skk_readings:
+            detail = (
+                f"reading {reading}, EDICT reads {'/'.join(sorted(edict_readings))}, "
+                f"SKK reads {'/'.join(sorted(skk_readings))}"
+            )
+            findings.append((idiom, "disagree", detail))
     return findings
-
-
-def both_readings(reading, edict_readings, skk_readings):
-    return (
-        f"reading {reading}, EDICT reads {'/'.join(sorted(edict_readings))}, "
-        f"SKK reads {'/'.join(sorted(skk_readings))}"
-    )
 
 
 def reading_detail(reading, readings):
@@ -368,12 +363,12 @@ def dict_report(pairs, findings, exceptions, kinds=EXCEPTION_KINDS):
     found = {(idiom, kind) for idiom, kind, _ in findings}
     for idiom, kind in sorted(set(exceptions) - found):
         if kind in kinds:
-            report.append(f"stale exception {kind} {idiom}: the dictionaries no longer disagree; remove it")
+            report.append(f"stale exception {kind} {idiom}: no longer found; remove it")
     edict_count = sum(1 for _, kind, _ in findings if kind in EDICT_KINDS)
     share = edict_count / len(pairs) if pairs else 0.0
     report.append(
-        f"{len(pairs)} idioms, {len(findings)} finding(s), {edict_count} against EDICT ({share:.1%}, "
-        f"limit {EXCEPTION_SHARE_LIMIT:.0%}), {unexplained} without a reason"
+        f"{len(pairs)} idioms, {len(findings)} finding(s), {edict_count} against EDICT "
+        f"({share:.1%}, limit {EXCEPTION_SHARE_LIMIT:.0%}), {unexplained} without a reason"
     )
     if share > EXCEPTION_SHARE_LIMIT:
         report.append("over the limit: replace idioms rather than explain more of them")
@@ -383,7 +378,7 @@ def dict_report(pairs, findings, exceptions, kinds=EXCEPTION_KINDS):
 def read_skk(skk_path):
     """SKK's words, or None with a note when the dictionary is not installed."""
     if not Path(skk_path).exists():
-        print(f"SKK-JISYO.L is not installed ({skk_path} is missing): readings compared with EDICT only.")
+        print(f"SKK-JISYO.L is not installed ({skk_path} is missing): EDICT alone compared.")
         print("Install the Debian package skkdic to compare them with it too.")
         return None
     with open(skk_path, encoding=SKK_ENCODING, errors="replace") as skk:
