@@ -1,0 +1,306 @@
+#!/usr/bin/python3
+"""A whole game by keys alone, heard through the screen reader itself.
+
+Run inside a private session bus (dbus-run-session): starts a private desktop that speaks (see
+speech_session.py), then the program, and plays it by keys sent through the X server (XTest),
+as a blind player would: a question announced, moves and a refused move, the status key, a
+hint, a judgement wrong and then right, a stage clear, the answer replay, the help read line by
+line and the results read by rows. After each key it takes what the reader said and checks that
+the news is in it. The program's state file (read-only) tells the test where the tiles are, so
+that it can plan its moves; everything checked is what was spoken.
+
+  dbus-run-session -- orca_speech.py <path to the kuminarabe program> [--transcript FILE]
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+
+from play_through_x import solution
+from speech_session import Session, utterances
+from xserver import Failure, check, reported
+
+WAIT_SECONDS = 20
+# The reader has finished with a key when it has said nothing new for this long.
+QUIET_SECONDS = 0.8
+# How long to wait for the first word after a key.
+FIRST_WORD_SECONDS = 8
+ARROWS = {-1: "Left", 1: "Right", -4: "Up", 4: "Down"}  # gap moves by -1: the tile left slides
+
+
+class Player:
+    def __init__(self, session, program):
+        self.session = session
+        self.state_file = os.path.join(session.home, "state.json")
+        env = dict(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   KUMINARABE_STATE_FILE=self.state_file)
+        self.process = session.start_program([program], env)
+        self.window = self.wait_for_window(exclude=())
+        self.transcript = []
+
+    def windows(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.process.pid)], capture_output=True, text=True)
+        return found.stdout.split()
+
+    def wait_for_window(self, exclude):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            for w in self.windows():
+                if w not in exclude:
+                    return w
+            time.sleep(0.05)
+        raise Failure("no window appeared")
+
+    def wait_gone(self, window):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while window in self.windows():
+            if time.monotonic() > deadline:
+                raise Failure("a window did not close")
+            time.sleep(0.05)
+
+    def state(self):
+        for _ in range(100):
+            try:
+                with open(self.state_file, encoding="utf-8") as f:
+                    return json.load(f)
+            except (FileNotFoundError, json.JSONDecodeError):
+                time.sleep(0.05)
+        raise Failure("the program wrote no state")
+
+    def wait_for(self, what, test):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            state = self.state()
+            if test(state):
+                return state
+            time.sleep(0.05)
+        raise Failure(f"{what}; the window shows {json.dumps(self.state(), ensure_ascii=False)}")
+
+    def listen(self, mark, until=None):
+        """What the reader says from `mark` on, once it has gone quiet (and `until` holds)."""
+        log = self.session.log
+        deadline = time.monotonic() + WAIT_SECONDS
+        first = time.monotonic() + FIRST_WORD_SECONDS
+        heard, last_change = [], time.monotonic()
+        while time.monotonic() < deadline:
+            now = utterances(log.since(mark))
+            if now != heard:
+                heard, last_change = now, time.monotonic()
+            quiet = time.monotonic() - last_change > QUIET_SECONDS
+            if (heard or time.monotonic() > first) and quiet and (until is None or until(heard)):
+                break
+            time.sleep(0.05)
+        return heard
+
+    def focus(self, window):
+        """Gives the keyboard to a window, as a window manager would."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+    def press(self, key, until=None, note=None):
+        mark = self.session.log.mark()
+        subprocess.run(["xdotool", "key", key], check=True)
+        heard = self.listen(mark, until)
+        self.transcript.append((note or key, heard))
+        print(f"{note or key} -> {' / '.join(heard) or '(nothing)'}")
+        return " ".join(heard)
+
+    def wait_and_listen(self, note, start, test):
+        """What is said while the game moves on by itself (a timer) until `test` holds."""
+        mark = self.session.log.mark() if start is None else start
+        self.wait_for(note, test)
+        heard = self.listen(mark)
+        self.transcript.append((note, heard))
+        print(f"{note} -> {' / '.join(heard) or '(nothing)'}")
+        return " ".join(heard)
+
+
+def gap_of(state):
+    return state["board"].index("")
+
+
+def arrow_for(gap, cell):
+    """The arrow that slides the tile on `cell` into the gap: it moves the opposite way."""
+    return ARROWS[gap - cell]
+
+
+def legal_cells(gap):
+    return [c for c in (gap - 4, gap + 4, gap - 1 if gap % 4 else -1, gap + 1 if gap % 4 < 3
+                        else -1) if 0 <= c < 16]
+
+
+def refused_arrow(gap):
+    """An arrow with no tile to slide from where the gap is, or None."""
+    for offset, arrow in ARROWS.items():
+        cell = gap - offset
+        if cell not in legal_cells(gap):
+            return arrow
+    return None
+
+
+def spoken_place(cell):
+    return f"{cell // 4 + 1}行{cell % 4 + 1}列"
+
+
+def move(player, cell, what):
+    state = player.state()
+    gap = gap_of(state)
+    character = state["board"][cell]
+    words = player.press(arrow_for(gap, cell))
+    check(character in words and f"すき間は{spoken_place(cell)}" in words,
+          f"{what}: the moved tile {character} and where the gap is now are heard")
+
+
+def question_heard(words, state, what):
+    check(state["stage"] in words and f"待っている駒「{state['waiting']}」" in words
+          and f"すき間は{spoken_place(gap_of(state))}" in words,
+          f"{what}: the stage, the waiting tile and the gap are heard")
+
+
+def first_question(player):
+    mark = player.session.log.mark()
+    player.focus(player.window)
+    state = player.wait_for("the title phase ends", lambda s: s["enabled"]["BtnShutudai"]
+                            and s["waiting"])
+    words = player.wait_and_listen("(the title ends)", mark,
+                                   lambda s: s["enabled"]["BtnShutudai"])
+    question_heard(words, state, "the first question goes live")
+
+
+def moves_and_a_refused_one(player):
+    state = player.state()
+    gap = gap_of(state)
+    if refused_arrow(gap) is None:  # the gap inside: one move takes it to the edge
+        move(player, next(c for c in legal_cells(gap) if c in (1, 2, 4, 7, 8, 11, 13, 14)),
+             "a move")
+        gap = gap_of(player.state())
+    move(player, legal_cells(gap)[0], "a move")
+    arrow = refused_arrow(gap_of(player.state()))
+    moves = player.state()["moves"]
+    words = player.press(arrow)
+    check(player.state()["moves"] == moves and "動かせる駒はありません" in words,
+          f"a refused {arrow} says so")
+
+
+def status_key(player):
+    state = player.state()
+    words = player.press("i")
+    check(f"この問題の手数 {state['moves']}手" in words and f"総手数 {state['total']}" in words
+          and f"最短記録 {state['record']}" in words, "the status key speaks the counts")
+    question_heard(words, state, "the status key")
+
+
+def hint(player):
+    words = player.press("h")
+    state = player.state()
+    check("10手" in words and all(meaning in words for meaning in state["hints"]),
+          "the hint tells its cost and the four meanings")
+    gap = gap_of(state)
+    cell = legal_cells(gap)[0]
+    words = player.press(arrow_for(gap, cell))
+    check("の色" in words, "while the hint shows, a moved tile tells whose colour it has")
+
+
+def judged_wrong(player):
+    words = player.press("space", until=lambda heard: "不正解" in " ".join(heard))
+    state = player.state()
+    wrong = [row for row in range(4) if state["marks"][row] == "×"]
+    check(wrong and "不正解" in words, "a wrong board is heard as wrong")
+    spelled = "、".join(state["board"][wrong[0] * 4:wrong[0] * 4 + 4])
+    check(spelled in words, f"a wrong row is spelled tile by tile: {spelled}")
+
+
+def solved(player, what):
+    state = player.state()
+    for cell in solution(state):
+        move(player, cell, what)
+    words = player.press("space", until=lambda heard: "正解" in " ".join(heard))
+    state = player.state()
+    check(state["marks"] == ["◎"] * 4 and "4行とも正解" in words,
+          f"{what}: the right board is heard as right")
+    check(all(idiom in words for idiom in state["idioms"]), f"{what}: each idiom is heard")
+    return words
+
+
+def new_question(player, what):
+    words = player.press("n", until=lambda heard: "待っている駒" in " ".join(heard))
+    state = player.wait_for("a new question", lambda s: s["waiting"] and s["moves"] == "0")
+    question_heard(words, state, what)
+
+
+def answer_replay(player):
+    mark = player.session.log.mark()
+    words = player.press("a", until=lambda heard: "正解例" in " ".join(heard))
+    check("正解例" in words, "the answer replay is announced")
+    words = player.wait_and_listen("(the replay plays)", mark,
+                                   lambda s: "正解例" not in s["help"] and not s["waiting"])
+    check(words.count("すき間は") >= 2, "each replayed move is heard")
+
+
+def help_line_by_line(player):
+    mark = player.session.log.mark()
+    subprocess.run(["xdotool", "key", "F1"], check=True)
+    help_window = player.wait_for_window([player.window])
+    player.focus(help_window)
+    words = " ".join(player.listen(mark))
+    player.transcript.append(("F1", player.listen(mark)))
+    check("くみならべ" in words, "the help is read from its first line")
+    lines = [player.press("Down") for _ in range(3)]
+    check(any("ゲームの目的" in line for line in lines), "Down reads the help line by line")
+    player.press("Escape")
+    player.wait_gone(help_window)
+    player.focus(player.window)
+
+
+def results_by_rows(player):
+    mark = player.session.log.mark()
+    subprocess.run(["xdotool", "key", "s"], check=True)
+    results = player.wait_for_window([player.window])
+    player.focus(results)
+    heard = player.listen(mark)
+    player.transcript.append(("s", heard))
+    print(f"s -> {' / '.join(heard)}")
+    rows = [player.press("Down") for _ in range(2)]
+    check(any("初級" in row for row in rows), "Down reads the results row by row")
+    player.press("Escape")
+    player.wait_gone(results)
+    player.focus(player.window)
+
+
+def play(program, transcript_path):
+    session = Session()
+    player = None
+    try:
+        session.start()
+        player = Player(session, program)
+        first_question(player)
+        moves_and_a_refused_one(player)
+        status_key(player)
+        hint(player)
+        judged_wrong(player)
+        new_question(player, "the same stage again")
+        solved(player, "the first stage")
+        new_question(player, "the second stage")
+        answer_replay(player)
+        help_line_by_line(player)
+        results_by_rows(player)
+    finally:
+        if player and transcript_path:
+            with open(transcript_path, "w", encoding="utf-8") as f:
+                for key, heard in player.transcript:
+                    f.write(f"{key}\t{' / '.join(heard)}\n")
+        session.stop()
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    transcript = argv[argv.index("--transcript") + 1] if "--transcript" in argv else None
+    return reported(lambda: play(os.path.abspath(argv[1]), transcript))
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
