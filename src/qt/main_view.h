@@ -82,6 +82,7 @@ class MainView : public QWidget {
   void syncStacking();
   void syncTimer();
   void addShortcut(const ui::Button& button, const std::function<void()>& handler);
+  void addStatusKey();
   void buildBoard();
   // A click on a tile, from the mouse or a screen reader's press.
   void clickTile(int tile);

@@ -99,7 +99,9 @@ class Player:
         """Gives the keyboard to a window, as a window manager would."""
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 
-    def press(self, key, until=None, note=None):
+    def press(self, key, expect=None, note=None):
+        """Presses a key; with `expect`, waits (bounded) until those words have been said."""
+        until = (lambda heard: expect in " ".join(heard)) if expect else None
         mark = self.session.log.mark()
         subprocess.run(["xdotool", "key", key], check=True)
         heard = self.listen(mark, until)
@@ -107,11 +109,11 @@ class Player:
         print(f"{note or key} -> {' / '.join(heard) or '(nothing)'}")
         return " ".join(heard)
 
-    def wait_and_listen(self, note, start, test):
+    def wait_and_listen(self, note, start, test, until=None):
         """What is said while the game moves on by itself (a timer) until `test` holds."""
         mark = self.session.log.mark() if start is None else start
         self.wait_for(note, test)
-        heard = self.listen(mark)
+        heard = self.listen(mark, until)
         self.transcript.append((note, heard))
         print(f"{note} -> {' / '.join(heard) or '(nothing)'}")
         return " ".join(heard)
@@ -148,7 +150,7 @@ def move(player, cell, what):
     state = player.state()
     gap = gap_of(state)
     character = state["board"][cell]
-    words = player.press(arrow_for(gap, cell))
+    words = player.press(arrow_for(gap, cell), expect=f"すき間は{spoken_place(cell)}")
     check(character in words and f"すき間は{spoken_place(cell)}" in words,
           f"{what}: the moved tile {character} and where the gap is now are heard")
 
@@ -165,46 +167,47 @@ def first_question(player):
     state = player.wait_for("the title phase ends", lambda s: s["enabled"]["BtnShutudai"]
                             and s["waiting"])
     words = player.wait_and_listen("(the title ends)", mark,
-                                   lambda s: s["enabled"]["BtnShutudai"])
+                                   lambda s: s["enabled"]["BtnShutudai"],
+                                   until=lambda heard: "待っている駒" in " ".join(heard))
     question_heard(words, state, "the first question goes live")
 
 
+def on_edge(cell):
+    return cell // 4 in (0, 3) or cell % 4 in (0, 3)
+
+
 def moves_and_a_refused_one(player):
-    state = player.state()
-    gap = gap_of(state)
-    if refused_arrow(gap) is None:  # the gap inside: one move takes it to the edge
-        move(player, next(c for c in legal_cells(gap) if c in (1, 2, 4, 7, 8, 11, 13, 14)),
-             "a move")
+    for _ in range(2):  # the second move leaves the gap on the board's edge
         gap = gap_of(player.state())
-    move(player, legal_cells(gap)[0], "a move")
+        move(player, next(c for c in legal_cells(gap) if on_edge(c)), "a move")
     arrow = refused_arrow(gap_of(player.state()))
     moves = player.state()["moves"]
-    words = player.press(arrow)
+    words = player.press(arrow, expect="動かせる駒はありません")
     check(player.state()["moves"] == moves and "動かせる駒はありません" in words,
           f"a refused {arrow} says so")
 
 
 def status_key(player):
     state = player.state()
-    words = player.press("i")
+    words = player.press("i", expect="最短記録")
     check(f"この問題の手数 {state['moves']}手" in words and f"総手数 {state['total']}" in words
           and f"最短記録 {state['record']}" in words, "the status key speaks the counts")
     question_heard(words, state, "the status key")
 
 
 def hint(player):
-    words = player.press("h")
+    words = player.press("h", expect="ヒント")
     state = player.state()
     check("10手" in words and all(meaning in words for meaning in state["hints"]),
           "the hint tells its cost and the four meanings")
     gap = gap_of(state)
     cell = legal_cells(gap)[0]
-    words = player.press(arrow_for(gap, cell))
+    words = player.press(arrow_for(gap, cell), expect="の色")
     check("の色" in words, "while the hint shows, a moved tile tells whose colour it has")
 
 
 def judged_wrong(player):
-    words = player.press("space", until=lambda heard: "不正解" in " ".join(heard))
+    words = player.press("space", expect="不正解")
     state = player.state()
     wrong = [row for row in range(4) if state["marks"][row] == "×"]
     check(wrong and "不正解" in words, "a wrong board is heard as wrong")
@@ -216,7 +219,7 @@ def solved(player, what):
     state = player.state()
     for cell in solution(state):
         move(player, cell, what)
-    words = player.press("space", until=lambda heard: "正解" in " ".join(heard))
+    words = player.press("space", expect="正解")
     state = player.state()
     check(state["marks"] == ["◎"] * 4 and "4行とも正解" in words,
           f"{what}: the right board is heard as right")
@@ -225,18 +228,22 @@ def solved(player, what):
 
 
 def new_question(player, what):
-    words = player.press("n", until=lambda heard: "待っている駒" in " ".join(heard))
+    words = player.press("n", expect="待っている駒")
     state = player.wait_for("a new question", lambda s: s["waiting"] and s["moves"] == "0")
     question_heard(words, state, what)
 
 
 def answer_replay(player):
     mark = player.session.log.mark()
-    words = player.press("a", until=lambda heard: "正解例" in " ".join(heard))
+    words = player.press("a", expect="正解例")
     check("正解例" in words, "the answer replay is announced")
-    words = player.wait_and_listen("(the replay plays)", mark,
-                                   lambda s: "正解例" not in s["help"] and not s["waiting"])
-    check(words.count("すき間は") >= 2, "each replayed move is heard")
+    words = player.wait_and_listen(
+        "(the replay plays)", mark, lambda s: "正解例" not in s["help"] and not s["waiting"],
+        until=lambda heard: "再生を終わりました" in " ".join(heard))
+    state = player.state()
+    check("正解例の再生を終わりました" in words
+          and all(idiom in words for idiom in state["idioms"]),
+          "the end of the replay is heard with the answers")
 
 
 def help_line_by_line(player):
@@ -244,10 +251,11 @@ def help_line_by_line(player):
     subprocess.run(["xdotool", "key", "F1"], check=True)
     help_window = player.wait_for_window([player.window])
     player.focus(help_window)
-    words = " ".join(player.listen(mark))
-    player.transcript.append(("F1", player.listen(mark)))
-    check("くみならべ" in words, "the help is read from its first line")
-    lines = [player.press("Down") for _ in range(3)]
+    heard = player.listen(mark, lambda heard: "操作方法" in " ".join(heard))
+    player.transcript.append(("F1", heard))
+    print(f"F1 -> {' / '.join(heard)}")
+    check("操作方法" in " ".join(heard), "the help is read from its first line")
+    lines = [player.press("Down", expect=expect) for expect in (None, "ゲームの目的", "盤の上")]
     check(any("ゲームの目的" in line for line in lines), "Down reads the help line by line")
     player.press("Escape")
     player.wait_gone(help_window)
@@ -259,11 +267,15 @@ def results_by_rows(player):
     subprocess.run(["xdotool", "key", "s"], check=True)
     results = player.wait_for_window([player.window])
     player.focus(results)
-    heard = player.listen(mark)
+    heard = player.listen(mark, lambda heard: "初級" in " ".join(heard))
     player.transcript.append(("s", heard))
     print(f"s -> {' / '.join(heard)}")
-    rows = [player.press("Down") for _ in range(2)]
-    check(any("初級" in row for row in rows), "Down reads the results row by row")
+    check("初級" in " ".join(heard), "the results open on the first grade's row")
+    rows = [player.press("Down", expect=grade) for grade in ("中級", "上級")]
+    check("中級" in rows[0] and "350手" in rows[0] and "上級" in rows[1],
+          "Down reads the results row by row")
+    words = player.press("Right", expect="免許皆伝")
+    check("免許皆伝" in words, "a cell is read with its column's heading")
     player.press("Escape")
     player.wait_gone(results)
     player.focus(player.window)
