@@ -6,28 +6,12 @@
 #include "app/form1.h"
 #include "qt/accessibility.h"
 #include "qt/accessible_window.h"
+#include "qt/follower.h"
 
 namespace view {
 
 namespace {
-
 const QString kJoin = QStringLiteral("。");
-
-// The result pictures whose news the judgement's summary already tells.
-bool toldByJudgement(const QString& image) {
-  return image == QStringLiteral("seikai.png") || image == QStringLiteral("fuseikai.png");
-}
-
-// A question nobody has touched yet, as far as the player can tell one from another.
-QString untouchedQuestion(const TForm1& form) {
-  if (form.PanelMoveCount != 0) return {};
-  QString key =
-      form.LblStage.text + QString::number(form.SpaceNo) + form.TextMoji[form.OutPanelNo].text;
-  for (const QString& idiom : form.Mondai) key += idiom;
-  for (const TMapRec& cell : form.Map) key += QString::number(cell.No) + QLatin1Char(',');
-  return key;
-}
-
 }  // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
@@ -37,55 +21,31 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-void Announcer::follow(const TForm1& form) {
-  followWaitingTile(form);
-  QStringList news = judgementNews(form);
-  news << questionNews(form);
-  const bool hint = form.IsShowHint && form.WaitingTileUp();
-  if (hint && !hintShown_) news << hintAnnouncement(form);
-  hintShown_ = hint;
-  if (form.KaitoShowing != replaying_) news << replayAnnouncement(form);
-  replaying_ = form.KaitoShowing;
+void Announcer::tell(const TForm1& form, const ModelChanges& changes) {
+  tellWaitingTile(changes);
+  QStringList news;
+  if (changes.marksAppeared) news << judgementAnnouncement(form);
+  // The summary of the judgement tells what the right and wrong pictures say.
+  if (changes.resultPicture != QLatin1String("seikai.png") &&
+      changes.resultPicture != QLatin1String("fuseikai.png"))
+    news << pictureAccessibleName(changes.resultPicture);
+  if (changes.badgeAppeared) news << form.RectNewRecord.hint;
+  if (changes.questionWentLive || changes.questionRestarted) news << questionAnnouncement(form);
+  if (changes.hintAppeared) news << hintAnnouncement(form);
+  if (changes.replayStartedOrEnded) news << replayAnnouncement(form);
   news.removeAll(QString());
   if (!news.isEmpty()) say(news.join(kJoin));
 }
 
-QStringList Announcer::judgementNews(const TForm1& form) {
-  QStringList news;
-  const bool marks = form.LblHantei[0]->visible;
-  if (marks && !marksShown_) news << judgementAnnouncement(form);
-  marksShown_ = marks;
-  const QString image = form.ImgTitle.visible ? form.ImgTitle.image : QString();
-  const bool result = !image.isEmpty() && image != QStringLiteral("title.png");
-  if (result && image != picture_ && !toldByJudgement(image)) news << pictureAccessibleName(image);
-  picture_ = image;
-  const bool badge = form.RectNewRecord.visible;
-  if (badge && !badgeShown_) news << form.RectNewRecord.hint;
-  badgeShown_ = badge;
-  return news;
-}
-
-QString Announcer::questionNews(const TForm1& form) {
-  // Live: the player can move, after the title phase and once the question is set.
-  const bool live = form.Kaitothu && form.WaitingTileUp() && !form.Title && !form.Shutudaithu;
-  const QString fresh = live ? untouchedQuestion(form) : QString();
-  const bool news = live && (!live_ || (!fresh.isEmpty() && fresh != freshQuestion_));
-  live_ = live;
-  freshQuestion_ = fresh;
-  return news ? questionAnnouncement(form) : QString();
-}
-
-void Announcer::followWaitingTile(const TForm1& form) {
-  const QString now = form.WaitingTileUp() ? waitingTileAccessibleName(form) : QString();
-  if (now == waitingTile_) return;
-  const QAccessible::Event type = now.isEmpty()            ? QAccessible::ObjectHide
-                                  : waitingTile_.isEmpty() ? QAccessible::ObjectShow
-                                                           : QAccessible::NameChanged;
-  waitingTile_ = now;
-  if (!QAccessible::isActive()) return;
+void Announcer::tellWaitingTile(const ModelChanges& changes) {
+  using W = ModelChanges::WaitingTile;
+  if (changes.waitingTile == W::Same || !QAccessible::isActive()) return;
   auto* window =
       dynamic_cast<MainWindowAccessible*>(QAccessible::queryAccessibleInterface(parentWidget()));
   if (!window) return;
+  const QAccessible::Event type = changes.waitingTile == W::Rose      ? QAccessible::ObjectShow
+                                  : changes.waitingTile == W::Dropped ? QAccessible::ObjectHide
+                                                                      : QAccessible::NameChanged;
   QAccessibleEvent e(window->waitingTile(), type);
   QAccessible::updateAccessibility(&e);
 }
