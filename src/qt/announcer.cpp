@@ -30,7 +30,7 @@ void Announcer::tell(const TForm1& form, const ModelChanges& changes) {
       changes.resultPicture != QLatin1String("fuseikai.png"))
     news << pictureAccessibleName(changes.resultPicture);
   if (changes.badgeAppeared) news << form.RectNewRecord.hint;
-  if (changes.questionWentLive || changes.questionRestarted) news << questionAnnouncement(form);
+  if (changes.questionToTell) news << questionAnnouncement(form);
   if (changes.hintAppeared) news << hintAnnouncement(form);
   if (changes.replayStartedOrEnded) news << replayAnnouncement(form);
   news.removeAll(QString());

@@ -94,6 +94,12 @@ void Follower::compareQuestion(ModelChanges& c) {
   const bool moved = live && form_.PanelMoveCount > 0;
   c.questionRestarted = live && !c.questionWentLive && movedSinceStart_ && !moved;
   movedSinceStart_ = moved;
+  // The first question is set behind the title picture: it is news once the title has gone. A
+  // question goes live before its tiles are written (the window repaints in between): it is
+  // news once they are.
+  const bool seen = live && !form_.Title && !form_.TextMoji[form_.OutPanelNo].text.isEmpty();
+  c.questionToTell = seen && (!questionTold_ || c.questionWentLive || c.questionRestarted);
+  questionTold_ = seen;
   const bool hint = form_.IsShowHint && live;
   c.hintAppeared = hint && !hintShown_;
   hintShown_ = hint;

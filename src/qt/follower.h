@@ -22,6 +22,7 @@ struct ModelChanges {
   int oldGap = -1, newGap = -1;  // set when one tile slid from newGap into oldGap
   bool questionWentLive = false;
   bool questionRestarted = false;  // back to its start with no move counted (やり直し)
+  bool questionToTell = false;     // gone live or restarted, and no title picture over it
   bool hintAppeared = false;
   bool replayStartedOrEnded = false;
   enum class WaitingTile { Same, Rose, Dropped, Changed } waitingTile = WaitingTile::Same;
@@ -58,6 +59,7 @@ class Follower {
   std::array<int, 16> questionStart_{};
   std::array<QString, 4> questionIdioms_;
   bool movedSinceStart_ = false;
+  bool questionTold_ = false;
   bool hintShown_ = false;
   bool replaying_ = false;
   QString waitingTile_;  // the tile waiting above the board, empty when none waits
