@@ -12,13 +12,13 @@ that it can plan its moves; everything checked is what was spoken.
   dbus-run-session -- orca_speech.py <path to the kuminarabe program> [--transcript FILE]
 """
 
-import json
 import os
 import subprocess
 import sys
 import time
+from pathlib import Path
 
-from play_through_x import solution
+from play_through_x import Game, solution
 from speech_session import Session, utterances
 from xserver import Failure, check, reported
 
@@ -30,54 +30,17 @@ FIRST_WORD_SECONDS = 8
 ARROWS = {-1: "Left", 1: "Right", -4: "Up", 4: "Down"}  # gap moves by -1: the tile left slides
 
 
-class Player:
+class Player(Game):
+    """The play-through's game, started on the speaking desktop, with the words it hears."""
+
     def __init__(self, session, program):
+        super().__init__(program, Path(session.home))
         self.session = session
-        self.state_file = os.path.join(session.home, "state.json")
         env = dict(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   KUMINARABE_STATE_FILE=self.state_file)
+                   KUMINARABE_STATE_FILE=str(self.state_file))
         self.process = session.start_program([program], env)
         self.window = self.wait_for_window(exclude=())
         self.transcript = []
-
-    def windows(self):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                str(self.process.pid)], capture_output=True, text=True)
-        return found.stdout.split()
-
-    def wait_for_window(self, exclude):
-        deadline = time.monotonic() + WAIT_SECONDS
-        while time.monotonic() < deadline:
-            for w in self.windows():
-                if w not in exclude:
-                    return w
-            time.sleep(0.05)
-        raise Failure("no window appeared")
-
-    def wait_gone(self, window):
-        deadline = time.monotonic() + WAIT_SECONDS
-        while window in self.windows():
-            if time.monotonic() > deadline:
-                raise Failure("a window did not close")
-            time.sleep(0.05)
-
-    def state(self):
-        for _ in range(100):
-            try:
-                with open(self.state_file, encoding="utf-8") as f:
-                    return json.load(f)
-            except (FileNotFoundError, json.JSONDecodeError):
-                time.sleep(0.05)
-        raise Failure("the program wrote no state")
-
-    def wait_for(self, what, test):
-        deadline = time.monotonic() + WAIT_SECONDS
-        while time.monotonic() < deadline:
-            state = self.state()
-            if test(state):
-                return state
-            time.sleep(0.05)
-        raise Failure(f"{what}; the window shows {json.dumps(self.state(), ensure_ascii=False)}")
 
     def listen(self, mark, until=None):
         """What the reader says from `mark` on, once it has gone quiet (and `until` holds)."""
@@ -246,39 +209,41 @@ def answer_replay(player):
           "the end of the replay is heard with the answers")
 
 
-def help_line_by_line(player):
+def open_window(player, key, expect):
+    """Opens a window by its key, gives it the keyboard, and hears it until `expect` is said."""
     mark = player.session.log.mark()
-    subprocess.run(["xdotool", "key", "F1"], check=True)
-    help_window = player.wait_for_window([player.window])
-    player.focus(help_window)
-    heard = player.listen(mark, lambda heard: "操作方法" in " ".join(heard))
-    player.transcript.append(("F1", heard))
-    print(f"F1 -> {' / '.join(heard)}")
-    check("操作方法" in " ".join(heard), "the help is read from its first line")
-    lines = [player.press("Down", expect=expect) for expect in (None, "ゲームの目的", "盤の上")]
-    check(any("ゲームの目的" in line for line in lines), "Down reads the help line by line")
+    subprocess.run(["xdotool", "key", key], check=True)
+    window = player.wait_for_window([player.window])
+    player.focus(window)
+    heard = player.listen(mark, lambda heard: expect in " ".join(heard))
+    player.transcript.append((key, heard))
+    print(f"{key} -> {' / '.join(heard)}")
+    return window, " ".join(heard)
+
+
+def close_window(player, window):
     player.press("Escape")
-    player.wait_gone(help_window)
+    player.wait_gone(window)
     player.focus(player.window)
 
 
+def help_line_by_line(player):
+    help_window, words = open_window(player, "F1", "操作方法")
+    check("操作方法" in words, "the help is read from its first line")
+    lines = [player.press("Down", expect=expect) for expect in (None, "ゲームの目的", "盤の上")]
+    check(any("ゲームの目的" in line for line in lines), "Down reads the help line by line")
+    close_window(player, help_window)
+
+
 def results_by_rows(player):
-    mark = player.session.log.mark()
-    subprocess.run(["xdotool", "key", "s"], check=True)
-    results = player.wait_for_window([player.window])
-    player.focus(results)
-    heard = player.listen(mark, lambda heard: "初級" in " ".join(heard))
-    player.transcript.append(("s", heard))
-    print(f"s -> {' / '.join(heard)}")
-    check("初級" in " ".join(heard), "the results open on the first grade's row")
+    results, words = open_window(player, "s", "初級")
+    check("初級" in words, "the results open on the first grade's row")
     rows = [player.press("Down", expect=grade) for grade in ("中級", "上級")]
     check("中級" in rows[0] and "350手" in rows[0] and "上級" in rows[1],
           "Down reads the results row by row")
     words = player.press("Right", expect="免許皆伝")
     check("免許皆伝" in words, "a cell is read with its column's heading")
-    player.press("Escape")
-    player.wait_gone(results)
-    player.focus(player.window)
+    close_window(player, results)
 
 
 def play(program, transcript_path):
