@@ -80,6 +80,23 @@ const QString kStatusKey = QStringLiteral("I");
 // The sound check box stands a little in from the menu bar's edge.
 constexpr int kSoundIndent = 4;
 
+// The ring around the place of a control that held the focus when it greyed out or hid: drawn
+// above the bars and the control, which would cover a ring drawn by the window itself.
+class HeldFocusRing : public QWidget {
+ public:
+  explicit HeldFocusRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    drawFocusRing(p, rect(), height() / 2.0);
+  }
+};
+
 std::vector<int> stackingKey(const ui::Control& c) {
   std::vector<int> key;
   for (const ui::Control* p = &c; p; p = p->parent) key.insert(key.begin(), p->zOrder);
@@ -396,6 +413,7 @@ void MainView::syncStacking() {
   if (order == stacking_) return;
   stacking_ = order;
   for (int i : order) entries_[i].widget->raise();
+  if (heldRing_) heldRing_->raise();
 }
 
 void MainView::syncTimer() {
@@ -414,30 +432,36 @@ void MainView::paintEvent(QPaintEvent*) {
   g.setColorAt(0.3077, QColor::fromRgba(0xFF1E965F));
   g.setColorAt(1, QColor::fromRgba(0xFF121111));
   p.fillRect(rect(), g);
-  if (focusHeldAt_ && hasFocus()) drawFocusRing(p, heldFocusRing(), 8);
   if (afterFirstFrame) QTimer::singleShot(0, this, std::exchange(afterFirstFrame, {}));
 }
 
 void MainView::holdFocus(QWidget* leaving) {
   focusHeldAt_ = leaving;
   setFocus(Qt::OtherFocusReason);
-  update(heldFocusRing());
+  showHeldRing(hasFocus());
 }
 
-QRect MainView::heldFocusRing() const {
+void MainView::showHeldRing(bool show) {
+  if (!heldRing_) heldRing_ = new HeldFocusRing(this);
+  if (!show || !focusHeldAt_) {
+    heldRing_->hide();
+    return;
+  }
   // Around the control's place, wide enough to show beside it while it is greyed out.
-  constexpr int kMargin = 4;
-  return focusHeldAt_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+  constexpr int kMargin = 3;
+  heldRing_->setGeometry(focusHeldAt_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+  heldRing_->raise();
+  heldRing_->show();
 }
 
 void MainView::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
-  if (focusHeldAt_) update(heldFocusRing());
+  showHeldRing(true);
 }
 
 void MainView::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
-  if (focusHeldAt_) update(heldFocusRing());
+  showHeldRing(false);
 }
 
 bool MainView::focusNextPrevChild(bool next) {
