@@ -74,6 +74,9 @@ void setTextColor(QWidget* w, const QColor& color) {
   w->setPalette(p);
 }
 
+// The key that speaks the game's status (named in the help text and the manual page).
+const QString kStatusKey = QStringLiteral("I");
+
 // The sound check box stands a little in from the menu bar's edge.
 constexpr int kSoundIndent = 4;
 
@@ -185,13 +188,16 @@ void MainView::build() {
   announcer_ = new Announcer(this);
   follower_ = std::make_unique<Follower>(
       form_, Follower::Targets{board_, announcer_, [this]() -> QWidget* { return edit_; }});
+  addStatusKey();
   board_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainView::buildBoard() {
   board_ = new BoardWidget(this);
   board_->onKey = [this](TForm1::BoardKey key) {
+    const QString refused = refusedKeyAnnouncement(form_, key);
     gate(form_.Rectangle1, [this, key] { form_.BoardKeyDown(key); });
+    announcer_->say(refused);  // a key that does nothing says so
   };
   board_->cells.name = [this](int cell) { return cellAccessibleName(form_, cell); };
   board_->cells.description = [this](int cell) {
@@ -199,6 +205,7 @@ void MainView::buildBoard() {
   };
   board_->cells.press = [this](int cell) { pressCell(cell); };
   board_->cells.gap = [this] { return form_.SpaceNo; };
+  board_->cells.tile = [this](int cell) { return form_.Map[cell].No; };
   addEntry(form_.Rectangle1, board_);
 }
 
@@ -242,8 +249,18 @@ void MainView::buildButtons() {
 void MainView::addShortcut(const ui::Button& button, const std::function<void()>& handler) {
   if (button.shortcut.isEmpty()) return;
   auto* shortcut = new QShortcut(QKeySequence(button.shortcut), this);
+  connect(shortcut, &QShortcut::activated, this, [this, &button, handler] {
+    if (!ui::isLive(button)) announcer_->say(refusedButtonAnnouncement(button));
+    gate(button, handler);
+  });
+}
+
+void MainView::addStatusKey() {
+  // For a player who cannot see the counts: the stage, the counts, the record, the waiting tile
+  // and the gap, asked for by one key.
+  auto* shortcut = new QShortcut(QKeySequence(kStatusKey), this);
   connect(shortcut, &QShortcut::activated, this,
-          [this, &button, handler] { gate(button, handler); });
+          [this] { announcer_->say(statusAnnouncement(form_)); });
 }
 
 void MainView::buildPracticeEdit() {
