@@ -2,7 +2,7 @@
 // as it is written, and the game played on from it keeps every rule; any other is refused.
 #include "fuzz/harness.h"
 #include "robustness/saved_state.h"
-#include "save/record_check.h"
+#include "game/record_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = fuzz::bytesOf(QByteArrayView(data, static_cast<qsizetype>(size)));

@@ -2,7 +2,7 @@
 // back as written, fill the results table, and are written back unchanged.
 #include "fuzz/harness.h"
 #include "save/date_time.h"
-#include "save/record_check.h"
+#include "game/record_check.h"
 #include "secondary/form2.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,7 +6,7 @@
 #include "fuzz/write_back.h"
 #include "pool/idiom_list.h"
 #include "text/ansi_codec.h"
-#include "text/file_bytes.h"
+#include "file/file_bytes.h"
 #include "text/line_split.h"
 #include "text/text_file.h"
 

@@ -170,15 +170,11 @@ void playOnAndClose(Run& run) {
     if (f.BtnShutudai.enabled) f.BtnShutudaiClick();
   });
   step("to practice", [&] {
-    f.RadioButtonHonban.checked = false;
-    f.RadioButtonRenshu.checked = true;
-    f.RadioButtonHonbanChange();
+    f.RadioButtonHonbanChange(false);
   });
   require(savedFileViolations(folders().dataFolda), "saved at the switch to practice");
   step("back to real mode", [&] {
-    f.RadioButtonHonban.checked = true;
-    f.RadioButtonRenshu.checked = false;
-    f.RadioButtonHonbanChange();
+    f.RadioButtonHonbanChange(true);
   });
   f.FormCloseQuery();
   require(savedFileViolations(folders().dataFolda), "saved on closing");

@@ -125,9 +125,7 @@ int main(int argc, char** argv) {
   {
     Play p;
     p.solve();
-    p.form->RadioButtonHonban.checked = false;
-    p.form->RadioButtonRenshu.checked = true;
-    p.form->RadioButtonHonbanChange();
+    p.form->RadioButtonHonbanChange(false);
     keep(QStringLiteral("practice-switch"));
   }
 

@@ -1,53 +1,67 @@
 #include "board/directions.h"
 
-namespace {
-
-constexpr int kStep[4] = {-1, +kColumns, +1, -kColumns};
-
-}  // namespace
-
-bool isLegalDirection(int d, int space) {
+bool isLegalDirection(Direction d, int space) {
   switch (d) {
-    case 0:
+    case Direction::Right:
       return space % kColumns != 0;
-    case 1:
+    case Direction::Up:
       return space <= kCells - kColumns - 1;
-    case 2:
+    case Direction::Left:
       return space % kColumns != kColumns - 1;
-    case 3:
+    case Direction::Down:
       return space >= kColumns;
-    default:
-      return false;
   }
+  return false;
 }
 
-int slidingCell(int d, int space) {
-  return space + kStep[d];
+int slidingCell(Direction d, int space) {
+  switch (d) {
+    case Direction::Right:
+      return space - 1;
+    case Direction::Up:
+      return space + kColumns;
+    case Direction::Left:
+      return space + 1;
+    case Direction::Down:
+      return space - kColumns;
+  }
+  return space;
 }
 
-int reverseDirection(int d) {
-  return d + 2 < 4 ? d + 2 : d - 2;
+Direction reverseDirection(Direction d) {
+  switch (d) {
+    case Direction::Right:
+      return Direction::Left;
+    case Direction::Up:
+      return Direction::Down;
+    case Direction::Left:
+      return Direction::Right;
+    case Direction::Down:
+      return Direction::Up;
+  }
+  return d;
 }
 
-std::optional<int> clickRelation(int tileCell, int space) {
-  if (space == tileCell + 1) return 0;
-  if (space == tileCell - kColumns) return 1;
-  if (space == tileCell - 1) return 2;
-  if (space == tileCell + kColumns) return 3;
+std::optional<Direction> clickRelation(int tileCell, int space) {
+  if (space == tileCell + 1) return Direction::Right;
+  if (space == tileCell - kColumns) return Direction::Up;
+  if (space == tileCell - 1) return Direction::Left;
+  if (space == tileCell + kColumns) return Direction::Down;
   return std::nullopt;
 }
 
-int cornerDirection(int space, int lastDirection) {
+std::optional<Direction> cornerDirection(int space, Direction lastDirection) {
+  using enum Direction;
   switch (space) {
     case 0:
-      return lastDirection == 0 ? 1 : 2;
+      return lastDirection == Right ? Up : Left;
     case 3:
-      return lastDirection == 2 ? 1 : 0;
+      return lastDirection == Left ? Up : Right;
     case 12:
-      return lastDirection == 0 ? 3 : 2;
+      return lastDirection == Right ? Down : Left;
     case 15:
-      return lastDirection == 2 ? 3 : 0;
+      return lastDirection == Left ? Down : Right;
     default:
-      return -1;
+      return std::nullopt;
   }
 }

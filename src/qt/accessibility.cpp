@@ -21,9 +21,10 @@ QString place(int cell) {
 }
 
 QString rowText(const TForm1& form, int row) {
+  const Board& board = form.ShownBoard();
   QString text;
   for (int cell = row * 4; cell < row * 4 + 4; ++cell)
-    text += form.Map[cell].No >= 0 ? form.TextMoji[form.Map[cell].No].text : QString();
+    text += board.Map[cell].No >= 0 ? form.TextMoji[board.Map[cell].No].text : QString();
   return text;
 }
 
@@ -42,19 +43,20 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 }  // namespace
 
 QString cellAccessibleName(const TForm1& form, int cell) {
-  const int tile = form.Map[cell].No;
+  const int tile = form.ShownBoard().Map[cell].No;
   return tile >= 0 ? form.TextMoji[tile].text : QStringLiteral("すき間");
 }
 
 QString cellAccessibleDescription(const TForm1& form, int cell, bool withGap) {
   // A judged board has no gap left.
-  const int gap = form.SpaceNo;
-  if (!withGap || form.Map[gap].No != -1 || gap == cell) return place(cell);
+  const Board& board = form.ShownBoard();
+  const int gap = board.SpaceNo;
+  if (!withGap || board.Map[gap].No != -1 || gap == cell) return place(cell);
   return QStringLiteral("%1。すき間は%2").arg(place(cell), place(gap));
 }
 
 QString waitingTileAccessibleName(const TForm1& form) {
-  return QStringLiteral("待っている駒「%1」").arg(form.TextMoji[form.OutPanelNo].text);
+  return QStringLiteral("待っている駒「%1」").arg(form.TextMoji[form.ShownBoard().OutPanelNo].text);
 }
 
 QString judgementAnnouncement(const TForm1& form) {

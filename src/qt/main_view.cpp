@@ -160,12 +160,13 @@ void MainView::buildBoard() {
     return cellAccessibleDescription(form_, cell, cell == board_->focusedCell());
   };
   board_->cells.press = [this](int cell) { pressCell(cell); };
-  board_->cells.gap = [this] { return form_.SpaceNo; };
+  board_->cells.gap = [this] { return form_.ShownBoard().SpaceNo; };
   addEntry(form_.Rectangle1, board_);
 }
 
 bool MainView::waitingTileUp() const {
-  return form_.WaitingTileUp() && effectivelyVisible(form_.PanelMoji[form_.OutPanelNo]);
+  return form_.WaitingTileUp() &&
+         effectivelyVisible(form_.PanelMoji[form_.ShownBoard().OutPanelNo]);
 }
 
 QString MainView::waitingTileName() const {
@@ -173,16 +174,17 @@ QString MainView::waitingTileName() const {
 }
 
 QRect MainView::waitingTileRect() const {
-  const QWidget* w = widgetFor(form_.PanelMoji[form_.OutPanelNo]);
+  const QWidget* w = widgetFor(form_.PanelMoji[form_.ShownBoard().OutPanelNo]);
   return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
 void MainView::pressWaitingTile() {
-  if (waitingTileUp()) clickTile(form_.OutPanelNo);
+  if (waitingTileUp()) clickTile(form_.ShownBoard().OutPanelNo);
 }
 
 void MainView::pressCell(int cell) {
-  if (form_.Map[cell].No >= 0) clickTile(form_.Map[cell].No);
+  const int tile = form_.ShownBoard().Map[cell].No;
+  if (tile >= 0) clickTile(tile);
 }
 
 void MainView::clickTile(int tile) {
@@ -194,7 +196,7 @@ void MainView::followBoard() {
   QList<int> changed;
   int oldGap = -1, newGap = -1;
   for (int cell = 0; cell < 16; ++cell) {
-    const int now = form_.Map[cell].No;
+    const int now = form_.ShownBoard().Map[cell].No;
     if (shownBoard_[cell] == now) continue;
     changed << cell;
     if (shownBoard_[cell] == -1) oldGap = cell;
@@ -294,11 +296,7 @@ void MainView::buildModeControls() {
   renshu_->setAccessibleDescription(QStringLiteral("好きな手数の問題を1問ずつ"));
   connect(honban_, &QRadioButton::toggled, this, [this](bool honban) {
     if (syncing_) return;
-    forward(form_.RadioButtonHonban, [this, honban] {
-      form_.RadioButtonHonban.checked = honban;
-      form_.RadioButtonRenshu.checked = !honban;
-      form_.RadioButtonHonbanChange();
-    });
+    forward(form_.RadioButtonHonban, [this, honban] { form_.RadioButtonHonbanChange(honban); });
   });
   addEntry(form_.RadioButtonHonban, honban_);
   addEntry(form_.RadioButtonRenshu, renshu_);
@@ -450,7 +448,7 @@ bool MainView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainView::practiceEnter() {
-  forward(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelKeyDown(TForm1::kEnterKeyCode); });
+  forward(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelKeyDown(ui::Key::Enter); });
   if (!focusBoardOnQuestion()) edit_->selectAll();  // a count that was refused is typed again
 }
 

@@ -13,7 +13,7 @@
 #include "app/data_folder.h"
 #include "app/texts.h"
 #include "qt/style.h"
-#include "save/atomic_write.h"
+#include "file/atomic_write.h"
 
 namespace view {
 
