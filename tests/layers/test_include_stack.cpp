@@ -42,8 +42,9 @@ QString srcDir() {
 QStringList includesOf(const QString& relativePath) {
   QFile file(srcDir() + relativePath);
   if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("<unreadable>")};
-  static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"),
-                                          QRegularExpression::MultilineOption);
+  static const QRegularExpression include(
+      QStringLiteral("^\\s*#\\s*include\\s*([<\"])([^>\"]+)[>\"]"),
+      QRegularExpression::MultilineOption);
   QStringList found;
   for (const QRegularExpressionMatch& m : include.globalMatch(QString::fromUtf8(file.readAll())))
     found << m.captured(1) + m.captured(2);
