@@ -169,13 +169,9 @@ void playOnAndClose(Run& run) {
   step("new question", [&] {
     if (f.BtnShutudai.enabled) f.BtnShutudaiClick();
   });
-  step("to practice", [&] {
-    f.RadioButtonHonbanChange(false);
-  });
+  step("to practice", [&] { f.RadioButtonHonbanChange(false); });
   require(savedFileViolations(folders().dataFolda), "saved at the switch to practice");
-  step("back to real mode", [&] {
-    f.RadioButtonHonbanChange(true);
-  });
+  step("back to real mode", [&] { f.RadioButtonHonbanChange(true); });
   f.FormCloseQuery();
   require(savedFileViolations(folders().dataFolda), "saved on closing");
   require(differencesFromSaved(f, readSaved(folders().dataFolda), false), "saved on closing");

@@ -4,8 +4,8 @@
 
 #include "app/form1.h"
 #include "app/texts.h"
-#include "game/schedule.h"
 #include "game/record_check.h"
+#include "game/schedule.h"
 
 SavedIdioms TForm1::OldIdioms() const {
   return SavedIdioms{OldMondai, OldHintBun, OldYomigana};

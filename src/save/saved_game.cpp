@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "file/atomic_write.h"
-#include "text/ansi_codec.h"
 #include "file/file_bytes.h"
+#include "text/ansi_codec.h"
 #include "text/key_file.h"
 #include "text/line_split.h"
 #include "text/text_file.h"

@@ -1,8 +1,8 @@
 #include "text/text_file.h"
 
 #include "file/atomic_write.h"
-#include "text/ansi_codec.h"
 #include "file/file_bytes.h"
+#include "text/ansi_codec.h"
 #include "text/line_split.h"
 #include "text/utf8_text.h"
 

@@ -155,8 +155,9 @@ class ReplayAndHintsTest : public QObject {
     QVERIFY(f.BtnSeiseki.enabled);
     QVERIFY(f.GiveUp);
     g.tick(2);
-    QCOMPARE(at(f, f.Ban.MovePanelNo[f.Level - 2]), stopped);  // tiles stay where the replay left them
-    QCOMPARE(f.PanelHint[0].visible, hintFirst);           // no answers
+    QCOMPARE(at(f, f.Ban.MovePanelNo[f.Level - 2]),
+             stopped);                            // tiles stay where the replay left them
+    QCOMPARE(f.PanelHint[0].visible, hintFirst);  // no answers
   }
 
   void giveUpIsSavedOnceAndRetriesTheStage() {

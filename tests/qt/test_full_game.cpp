@@ -64,7 +64,8 @@ class FullGameTest : public QObject {
       QCOMPARE(s.form->Stage, 1);
       s.solve();
       s.clickButton(s.form->BtnShutudai);
-      s.clickTile(s.form->Ban.Map[s.form->Ban.SpaceNo % 4 ? s.form->Ban.SpaceNo - 1 : s.form->Ban.SpaceNo + 1].No);
+      const Board& ban = s.form->Ban;
+      s.clickTile(ban.Map[ban.SpaceNo % 4 ? ban.SpaceNo - 1 : ban.SpaceNo + 1].No);
     }  // closing saves the game in progress
     host.confirmAnswers = {true};
     Session again(host);

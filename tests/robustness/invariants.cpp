@@ -129,19 +129,20 @@ QStringList boardViolations(const TForm1& f) {
   Faults faults;
   const std::array<int, kCells> cells = boardCells(f);
   const Count board = countCells(cells);
-  faults.check(inRange(f.Ban.SpaceNo, 0, kCells - 1) && inRange(f.Ban.OutPanelNo, 0, kCells - 1), [&] {
-    return QStringLiteral("SpaceNo %1 or OutPanelNo %2 out of range")
-        .arg(f.Ban.SpaceNo)
-        .arg(f.Ban.OutPanelNo);
-  });
+  faults.check(inRange(f.Ban.SpaceNo, 0, kCells - 1) && inRange(f.Ban.OutPanelNo, 0, kCells - 1),
+               [&] {
+                 return QStringLiteral("SpaceNo %1 or OutPanelNo %2 out of range")
+                     .arg(f.Ban.SpaceNo)
+                     .arg(f.Ban.OutPanelNo);
+               });
   if (!faults.list.isEmpty()) return faults.list;  // the rest would index out of range
   faults.check(board.inRange, [&] {
     return QStringLiteral("a cell holds a tile out of range: %1").arg(cellsText(cells));
   });
   const bool live =
       board.gaps == 1 && board.gapCell == f.Ban.SpaceNo && eachOnceExcept(board, f.Ban.OutPanelNo);
-  const bool judged =
-      board.gaps == 0 && eachOnceExcept(board, -1) && f.Ban.Map[f.Ban.SpaceNo].No == f.Ban.OutPanelNo;
+  const bool judged = board.gaps == 0 && eachOnceExcept(board, -1) &&
+                      f.Ban.Map[f.Ban.SpaceNo].No == f.Ban.OutPanelNo;
   faults.check(live || judged, [&] {
     return QStringLiteral(
                "the board is neither live nor judged: %1 (gap %2, "

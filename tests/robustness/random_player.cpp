@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "app/texts.h"
-#include "robustness/saved_state.h"
 #include "game/record_check.h"
+#include "robustness/saved_state.h"
 #include "secondary/form2.h"
 
 namespace {
@@ -338,23 +338,25 @@ void RandomPlayer::click(int tag) {
       break;
     case ClickEffect::Nothing:
       for (int c = 0; c < 16; ++c)
-        expect(f.Ban.Map[c].No == map[c].No, QStringLiteral("a click away from the gap moved a tile"));
+        expect(f.Ban.Map[c].No == map[c].No,
+               QStringLiteral("a click away from the gap moved a tile"));
       expect(f.PanelMoveCount == moves && f.TotalCount == total,
              QStringLiteral("a click away from the gap was counted"));
       expect(f.Kaitothu, QStringLiteral("a click that passed the guard did not set Kaitothu"));
       break;
     case ClickEffect::Slide:
       ++stats_.slides;
-      expect(
-          f.Ban.Map[space].No == tag && f.Ban.Map[effect.fromCell].No == -1 && f.Ban.SpaceNo == effect.fromCell,
-          QStringLiteral("the tile did not slide into the gap"));
+      expect(f.Ban.Map[space].No == tag && f.Ban.Map[effect.fromCell].No == -1 &&
+                 f.Ban.SpaceNo == effect.fromCell,
+             QStringLiteral("the tile did not slide into the gap"));
       expect(f.PanelMoveCount == moves + 1, QStringLiteral("a slide did not add 1 to the moves"));
       expect(f.TotalCount == total + (renshu ? 0 : 1),
              QStringLiteral("a slide changed the total by %1").arg(f.TotalCount - total));
       break;
     case ClickEffect::Drop:
       ++stats_.judged;
-      expect(f.Ban.Map[space].No == tag, QStringLiteral("the waiting tile did not drop into the gap"));
+      expect(f.Ban.Map[space].No == tag,
+             QStringLiteral("the waiting tile did not drop into the gap"));
       expect(f.PanelMoveCount == moves + 1 && f.TotalCount == total + 1,
              QStringLiteral("the drop was not counted once in both counts"));
       expect(!f.Kaitothu, QStringLiteral("still solving after the drop"));

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/form1.h"
+#include "file/file_bytes.h"
 #include "game/record_check.h"
 #include "text/ansi_codec.h"
-#include "file/file_bytes.h"
 
 namespace {
 

@@ -34,9 +34,9 @@ QStringList playTheScript(GameFolders& folders, bool resume) {
   host.onModal = [&](TForm2& window) {
     roles << window.Form.caption;
     if (window.IsEditor()) {  // the editor: add an idiom and save it
-      window.MemoHelpChange(window.MemoHelp.lines + QStringList{QStringLiteral("春夏秋冬"),
-                                                                QStringLiteral("季節のめぐり"),
-                                                                QStringLiteral("しゅんかしゅうとう")});
+      window.MemoHelpChange(window.MemoHelp.lines +
+                            QStringList{QStringLiteral("春夏秋冬"), QStringLiteral("季節のめぐり"),
+                                        QStringLiteral("しゅんかしゅうとう")});
       window.BtnTuikaOKClick();
     } else {
       window.Close();

@@ -34,12 +34,8 @@ struct Session {
   void unscramble() {
     for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->Ban.MovePanelNo[k]);
   }
-  void toPractice() {
-    form->RadioButtonHonbanChange(false);
-  }
-  void toRealMode() {
-    form->RadioButtonHonbanChange(true);
-  }
+  void toPractice() { form->RadioButtonHonbanChange(false); }
+  void toRealMode() { form->RadioButtonHonbanChange(true); }
   // A game that has cleared two stages and made a move on the third, saved by closing.
   void saveAGameInProgress() {
     start();
@@ -49,8 +45,9 @@ struct Session {
       form->PanelMojiClick(form->Ban.OutPanelNo);
       form->BtnShutudaiClick();
     }
-    form->PanelMojiClick(tileFor(form->Ban, Direction::Left) >= 0 ? tileFor(form->Ban, Direction::Left)
-                                                    : tileFor(form->Ban, Direction::Right));
+    form->PanelMojiClick(tileFor(form->Ban, Direction::Left) >= 0
+                             ? tileFor(form->Ban, Direction::Left)
+                             : tileFor(form->Ban, Direction::Right));
     close();
   }
 };
@@ -86,7 +83,8 @@ class ReentryTest : public QObject {
       if (event == 0) f.BtnKaitoClick();
       if (event == 1) s.toPractice();
       if (event == 2)
-        f.PanelMojiClick(tileFor(f.Ban, Direction::Left) >= 0 ? tileFor(f.Ban, Direction::Left) : tileFor(f.Ban, Direction::Right));
+        f.PanelMojiClick(tileFor(f.Ban, Direction::Left) >= 0 ? tileFor(f.Ban, Direction::Left)
+                                                              : tileFor(f.Ban, Direction::Right));
       if (event == 3) f.PanelMojiClick(f.Ban.OutPanelNo);
     };
     f.BtnShutudaiClick();
@@ -222,9 +220,7 @@ class ReentryTest : public QObject {
     const int total = f.TotalCount;
     const QString first = f.Mondai[0];
     s.toPractice();
-    s.host.onPump = [&] {
-      f.ComboBoxKyuClosePopup(1);
-    };
+    s.host.onPump = [&] { f.ComboBoxKyuClosePopup(1); };
     s.toRealMode();
     s.host.onPump = nullptr;
     QCOMPARE(f.Kyu, 1);
@@ -272,7 +268,8 @@ class ReentryTest : public QObject {
     s.toPractice();
     int tile = -1;
     s.host.onPump = [&] {
-      tile = tileFor(f.Ban, Direction::Left) >= 0 ? tileFor(f.Ban, Direction::Left) : tileFor(f.Ban, Direction::Right);
+      tile = tileFor(f.Ban, Direction::Left) >= 0 ? tileFor(f.Ban, Direction::Left)
+                                                  : tileFor(f.Ban, Direction::Right);
       f.PanelMojiClick(tile);
     };
     s.toRealMode();

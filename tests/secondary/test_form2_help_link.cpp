@@ -47,7 +47,7 @@ class TestForm2HelpLink : public QObject {
   void defaultPageIsTheOneInTheDataFolder() {
     Form2Scene s;
     s.writeHelp({u"作者のページ"_s, u"おわり"_s});
-    s.host.onModal = [](TForm2& f) { f.MemoHelpDblClick(0);  // the link: the second-to-last of two lines };
+    s.host.onModal = [](TForm2& f) { f.MemoHelpDblClick(0); };
     s.form->ShowHelp();
     QCOMPARE(s.host.openedUrls.size(), 1);
     const QUrl url(s.host.openedUrls.first());
@@ -59,7 +59,7 @@ class TestForm2HelpLink : public QObject {
     Form2Scene s;
     s.host.settings[u"makerUrl"_s] = u"https://example.org/kuminarabe/"_s;
     s.writeHelp({u"作者のページ"_s, u"おわり"_s});
-    s.host.onModal = [](TForm2& f) { f.MemoHelpDblClick(0);  // the link: the second-to-last of two lines };
+    s.host.onModal = [](TForm2& f) { f.MemoHelpDblClick(0); };
     s.form->ShowHelp();
     QCOMPARE(s.host.openedUrls, QStringList{u"https://example.org/kuminarabe/"_s});
   }
@@ -70,7 +70,7 @@ class TestForm2HelpLink : public QObject {
     s.writeHelp({u"作者のページ"_s, u"おわり"_s});
     bool stillOpen = false;
     s.host.onModal = [&](TForm2& f) {
-      f.MemoHelpDblClick(0);  // the link: the second-to-last of two lines
+      f.MemoHelpDblClick(0);
       stillOpen = f.Showing;
     };
     s.form->ShowHelp();
