@@ -1,45 +1,41 @@
 #include "board/directions.h"
 
-bool isLegalDirection(Direction d, int space) {
+namespace {
+
+struct Way {
+  int step;  // from the gap to the tile that slides
+  Direction reverse;
+};
+
+Way wayOf(Direction d) {
   switch (d) {
     case Direction::Right:
-      return space % kColumns != 0;
+      return {-1, Direction::Left};
     case Direction::Up:
-      return space <= kCells - kColumns - 1;
+      return {+kColumns, Direction::Down};
     case Direction::Left:
-      return space % kColumns != kColumns - 1;
+      return {+1, Direction::Right};
     case Direction::Down:
-      return space >= kColumns;
+      return {-kColumns, Direction::Up};
   }
-  return false;
+  return {0, d};
+}
+
+}  // namespace
+
+bool isLegalDirection(Direction d, int space) {
+  // The tile must be on the board, and a sideways slide must not wrap round to another row.
+  const int cell = slidingCell(d, space);
+  const bool sideways = d == Direction::Right || d == Direction::Left;
+  return cell >= 0 && cell < kCells && (!sideways || cell / kColumns == space / kColumns);
 }
 
 int slidingCell(Direction d, int space) {
-  switch (d) {
-    case Direction::Right:
-      return space - 1;
-    case Direction::Up:
-      return space + kColumns;
-    case Direction::Left:
-      return space + 1;
-    case Direction::Down:
-      return space - kColumns;
-  }
-  return space;
+  return space + wayOf(d).step;
 }
 
 Direction reverseDirection(Direction d) {
-  switch (d) {
-    case Direction::Right:
-      return Direction::Left;
-    case Direction::Up:
-      return Direction::Down;
-    case Direction::Left:
-      return Direction::Right;
-    case Direction::Down:
-      return Direction::Up;
-  }
-  return d;
+  return wayOf(d).reverse;
 }
 
 std::optional<Direction> clickRelation(int tileCell, int space) {

@@ -60,50 +60,54 @@ class BoardTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The tile an arrow moves and where the board then stands; "" where no tile moves that way.
-  void slideInADirection_data() {
-    using enum Direction;
-    QTest::addColumn<QString>("board");
-    QTest::addColumn<Direction>("d");
-    QTest::addColumn<QString>("tile");
-    QTest::addColumn<QString>("after");
-    const QString mid = u"一石二鳥/温・知新/臨機応変/起承転結"_s;
-    QTest::newRow("right: the tile left of the gap")
-        << mid << Right << u"温"_s << u"一石二鳥/・温知新/臨機応変/起承転結"_s;
-    QTest::newRow("up: the tile below")
-        << mid << Up << u"機"_s << u"一石二鳥/温機知新/臨・応変/起承転結"_s;
-    QTest::newRow("left: the tile right of the gap")
-        << mid << Left << u"知"_s << u"一石二鳥/温知・新/臨機応変/起承転結"_s;
-    QTest::newRow("down: the tile above")
-        << mid << Down << u"石"_s << u"一・二鳥/温石知新/臨機応変/起承転結"_s;
-    QTest::newRow("right, gap in the first column")
-        << u"一石二鳥/・故知新/臨機応変/起承転結"_s << Right << QString() << QString();
-    QTest::newRow("left, gap in the last column")
-        << u"一石二・/温故知新/臨機応変/起承転結"_s << Left << QString() << QString();
-    QTest::newRow("up, gap in the bottom row")
-        << u"一石二鳥/温故知新/臨機応変/起承・結"_s << Up << QString() << QString();
-    QTest::newRow("down, gap in the top row")
-        << u"一・二鳥/温故知新/臨機応変/起承転結"_s << Down << QString() << QString();
-  }
-  void slideInADirection() {
-    QFETCH(QString, board);
-    QFETCH(Direction, d);
-    QFETCH(QString, tile);
-    const Board b = boardFrom(board);
-    QCOMPARE(tileFor(b, d), tileOf(tile));
-    if (tile.isEmpty()) return;
-    const Board after = slide(b, d);
-    QCOMPARE(rowsOf(after), FETCHED(QString, after));
-    QCOMPARE(after.Map[after.SpaceNo].No, -1);
-    QCOMPARE(after.OutPanelNo, b.OutPanelNo);
-    QVERIFY(after.OutPanelUp);
-    QCOMPARE(directionOf(after, tileOf(tile)), std::optional(reverseDirection(d)));
-  }
-
   void noSlideOnAJudgedBoard() {
     const Board judged = boardFrom(u"一石二鳥/温故知新/臨機応変/起承転結"_s, u'故', 5);
     for (Direction d : kDirections) QCOMPARE(tileFor(judged, d), -1);
     QCOMPARE(directionOf(judged, tileOf(u"温"_s)), std::nullopt);
+  }
+
+  // Where the board stands after the tile that moves an arrow's way slid into the gap; "" where
+  // no tile moves that way.
+  void slideInADirection_data() {
+    using enum Direction;
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<Direction>("d");
+    QTest::addColumn<QString>("after");
+    const QString mid = u"一石二鳥/温・知新/臨機応変/起承転結"_s;
+    QTest::newRow("right: the tile left of the gap")
+        << mid << Right << u"一石二鳥/・温知新/臨機応変/起承転結"_s;
+    QTest::newRow("up: the tile below") << mid << Up << u"一石二鳥/温機知新/臨・応変/起承転結"_s;
+    QTest::newRow("left: the tile right of the gap")
+        << mid << Left << u"一石二鳥/温知・新/臨機応変/起承転結"_s;
+    QTest::newRow("down: the tile above")
+        << mid << Down << u"一・二鳥/温石知新/臨機応変/起承転結"_s;
+    QTest::newRow("right, gap in the first column")
+        << u"一石二鳥/・故知新/臨機応変/起承転結"_s << Right << QString();
+    QTest::newRow("left, gap in the last column")
+        << u"一石二・/温故知新/臨機応変/起承転結"_s << Left << QString();
+    QTest::newRow("up, gap in the bottom row")
+        << u"一石二鳥/温故知新/臨機応変/起承・結"_s << Up << QString();
+    QTest::newRow("down, gap in the top row")
+        << u"一・二鳥/温故知新/臨機応変/起承転結"_s << Down << QString();
+  }
+  void slideInADirection() {
+    QFETCH(QString, board);
+    QFETCH(Direction, d);
+    QFETCH(QString, after);
+    const Board b = boardFrom(board);
+    if (after.isEmpty()) {
+      QCOMPARE(tileFor(b, d), -1);
+      return;
+    }
+    // The tile that slid stands where the gap was.
+    const int tile = tileOf(QString(after).remove(u'/').at(b.SpaceNo));
+    QCOMPARE(tileFor(b, d), tile);
+    const Board slid = slide(b, d);
+    QCOMPARE(rowsOf(slid), after);
+    QCOMPARE(slid.Map[slid.SpaceNo].No, -1);
+    QCOMPARE(slid.OutPanelNo, b.OutPanelNo);
+    QVERIFY(slid.OutPanelUp);
+    QCOMPARE(directionOf(slid, tile), std::optional(reverseDirection(d)));
   }
 
   // The direction that slides a clicked tile; none for a tile away from the gap, a row wrap or
@@ -260,17 +264,16 @@ class BoardTest : public QObject {
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("tile");
     QTest::addColumn<int>("cell");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("after");  // the waiting tile is up while a gap is left
     QTest::newRow("onto a tile: the two change places")
         << u"一石二鳥/温故知新/臨機・変/起承転結"_s << u"一"_s << 5
-        << u"故石二鳥/温一知新/臨機・変/起承転結"_s << true;
+        << u"故石二鳥/温一知新/臨機・変/起承転結"_s;
     QTest::newRow("the waiting tile: it drops there")
         << u"一石二鳥/温故知新/臨機・変/起承転結"_s << u"応"_s << 10
-        << u"一石二鳥/温故知新/臨機応変/起承転結"_s << false;
+        << u"一石二鳥/温故知新/臨機応変/起承転結"_s;
     QTest::newRow("the waiting tile onto a tile: that one takes the gap")
         << u"一石二鳥/温故知新/臨機・変/起承転結"_s << u"応"_s << 0
-        << u"応石二鳥/温故知新/臨機一変/起承転結"_s << false;
+        << u"応石二鳥/温故知新/臨機一変/起承転結"_s;
   }
   void replayStepOfAHistoryThatDoesNotFit() {
     QFETCH(QString, tile);
@@ -280,7 +283,7 @@ class BoardTest : public QObject {
     b.OldSpaceNo[0] = cell;
     const Board after = replayStep(b, 0);
     QCOMPARE(rowsOf(after), FETCHED(QString, after));
-    QCOMPARE(after.OutPanelUp, FETCHED(bool, up));
+    QCOMPARE(after.OutPanelUp, rowsOf(after).contains(kGap));
   }
 };
 
