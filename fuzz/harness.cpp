@@ -132,8 +132,8 @@ void playOnAndClose(Run& run) {
     checkGame(f, what);
   };
   const auto slide = [&] {
-    for (int d = 0; d < 4; ++d) {
-      const int tile = f.TileForArrow(d);
+    for (Direction d : {Direction::Left, Direction::Up, Direction::Right, Direction::Down}) {
+      const int tile = tileFor(f.Ban, d);
       if (tile >= 0) {
         f.PanelMojiClick(tile);
         return;
@@ -149,7 +149,7 @@ void playOnAndClose(Run& run) {
   step("restart", [&] {
     if (f.BtnRepeat.enabled) f.BtnRepeatClick();
   });
-  step("drop", [&] { f.PanelMojiClick(f.OutPanelNo); });
+  step("drop", [&] { f.PanelMojiClick(f.Ban.OutPanelNo); });
   step("replay", [&] {
     if (f.BtnKaito.enabled) f.BtnKaitoClick();
   });

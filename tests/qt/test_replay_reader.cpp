@@ -17,7 +17,7 @@ struct Heard {
 QList<Heard> heard;
 
 void listen(QAccessibleEvent* event) {
-  if (qobject_cast<view::BoardWidget*>(event->object()))
+  if (dynamic_cast<view::BoardWidget*>(event->object()))
     heard << Heard{event->type(), event->child()};
 }
 

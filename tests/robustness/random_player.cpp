@@ -372,7 +372,8 @@ void RandomPlayer::click(int tag) {
 bool RandomPlayer::clickBesideGap() {
   TForm1& f = form();
   std::vector<int> tiles;
-  for (Direction d : kDirections) {
+  // In the order of the arrow keys, as the seeds of earlier runs were played.
+  for (Direction d : {Direction::Left, Direction::Up, Direction::Right, Direction::Down}) {
     const int tile = tileFor(f.Ban, d);
     if (tile >= 0) tiles.push_back(tile);
   }
