@@ -159,7 +159,7 @@ def watch_the_replay(frame, table, answer_button, events):
     # readings[1] is the question as it was set; each reading after it until the drop is a step.
     steps = list(zip(readings[1:-2], readings[2:-1]))
     # The first question of the first grade is scrambled with five moves.
-    check(len(steps) == 5, f"five replay steps reached the table, not {len(steps)}")
+    check(len(steps) == 5, f"five replay steps reached the table (counted {len(steps)})")
     for before, after in steps:
         old_gap, new_gap = before.index("すき間"), after.index("すき間")
         changed = [i for i in range(16) if before[i] != after[i]]
