@@ -1,6 +1,13 @@
 // Keyboard play: the arrows slide tiles, Space and Enter drop the waiting tile.
 #include "app/form1.h"
 #include "board/board.h"
+#include "game/schedule.h"
+
+bool TForm1::TileSlid() const {
+  // Only real play charges the hint, once a question; a resumed question keeps its charge.
+  const int charged = IsShowHint && !Renshu ? kHintCost : 0;
+  return PanelMoveCount > charged;
+}
 
 void TForm1::BoardKeyDown(BoardKey key) {
   if (const Direction* arrow = std::get_if<Direction>(&key)) {
@@ -16,7 +23,7 @@ void TForm1::BoardKeyDown(BoardKey key) {
       // judge a board nobody has touched: there it sets another question of the same count, as
       // it does in the count box, and in real play it waits for the first move.
       if (!WaitingTileUp()) return;
-      if (PanelMoveCount > 0)
+      if (TileSlid())
         PanelMojiClick(Ban.OutPanelNo);
       else if (Renshu && Kaitothu)
         EditRenshuLevelKeyDown(ui::Key::Enter);

@@ -163,7 +163,7 @@ void Form2Dialog::memoDoubleClicked(int line) {
 }
 
 void Form2Dialog::forward(const ui::Control& control, const std::function<void()>& handler) {
-  if (control.visible && control.enabled) handler();
+  if (ui::isLive(control)) handler();
   afterHandler();
 }
 

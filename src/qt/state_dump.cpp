@@ -23,13 +23,12 @@ QJsonArray centre(const QWidget* w) {
   return QJsonArray{c.x(), c.y()};
 }
 
-QJsonObject controls(const MainView& view, const TForm1& form, QJsonObject& enabled) {
+QJsonObject controls(const MainView& view, TForm1& form, QJsonObject& enabled) {
   QJsonObject at;
-  for (const ui::Button* b : {&form.BtnHint, &form.BtnRepeat, &form.BtnKaito, &form.BtnShutudai,
-                              &form.BtnSeiseki, &form.BtnTuikaMondai, &form.BtnHelp}) {
-    const QWidget* w = view.widgetFor(*b);
-    at[b->name] = centre(w);
-    enabled[b->name] = w->isEnabled();
+  for (const TForm1::BarButton& b : form.ButtonBar()) {
+    const QWidget* w = view.widgetFor(*b.button);
+    at[b.button->name] = centre(w);
+    enabled[b.button->name] = w->isEnabled();
   }
   const Board& board = form.ShownBoard();
   for (int cell = 0; cell < 16; ++cell) {
@@ -51,6 +50,7 @@ QJsonObject controls(const MainView& view, const TForm1& form, QJsonObject& enab
     enabled[QStringLiteral("count")] = count->isEnabled();
   }
   at[QStringLiteral("sound")] = centre(view.findChild<QCheckBox*>());
+  at[QStringLiteral("picture")] = centre(view.widgetFor(form.ImgTitle));  // shown or not
   return at;
 }
 
@@ -58,13 +58,14 @@ QString focusName(const MainView& view) {
   const QWidget* focus = QApplication::focusWidget();
   if (!focus) return {};
   if (focus == view.board()) return QStringLiteral("board");
+  if (focus == &view) return QStringLiteral("window");  // held where a greyed control was
   return focus->accessibleName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
                                            : focus->accessibleName();
 }
 
 }  // namespace
 
-void writeStateDump(const MainView& view, const TForm1& form, const QString& path) {
+void writeStateDump(const MainView& view, TForm1& form, const QString& path) {
   QJsonArray board, marks, idioms, hints;
   for (const QString& idiom : form.Mondai) idioms << idiom;
   for (const ui::Label& hint : form.PanelHint) hints << (hint.visible ? hint.text : QString());
@@ -97,6 +98,13 @@ void writeStateDump(const MainView& view, const TForm1& form, const QString& pat
   if (!file.open(QIODevice::WriteOnly)) return;
   file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
   file.commit();
+}
+
+void keepStateDump(MainView& view, TForm1& form, const QString& path) {
+  const auto write = [&view, &form, path] { writeStateDump(view, form, path); };
+  view.afterSync = write;
+  // Tab moves the focus without any change of the model.
+  QObject::connect(qApp, &QApplication::focusChanged, &view, write);
 }
 
 }  // namespace view
