@@ -1,5 +1,9 @@
 // The answer replay as a screen reader follows it: each step reaches the board's table as a
-// move, and once the replay is over the table names the answer that the tiles show.
+// move (the two cells renamed, the reader's focus on the cell the tile moved into, as after a
+// player's move; a board laid out anew puts it back on the gap), and once the replay is over the
+// table names the answer that the tiles show. The events a reader hears need a live
+// accessibility bridge, which the offscreen platform lacks: tests/e2e/screen_reader.py hears them
+// through AT-SPI.
 #include <QAccessible>
 #include <QtTest>
 
@@ -7,27 +11,6 @@
 #include "window_scene.h"
 
 namespace {
-
-struct Heard {
-  QAccessible::Event type;
-  int child;
-};
-
-// What the board widget told the accessibility layer.
-QList<Heard> heard;
-
-void listen(QAccessibleEvent* event) {
-  if (dynamic_cast<view::BoardWidget*>(event->object()))
-    heard << Heard{event->type(), event->child()};
-}
-
-QList<int> childrenOf(QAccessible::Event type) {
-  QList<int> children;
-  for (const Heard& h : heard)
-    if (h.type == type) children << h.child;
-  std::sort(children.begin(), children.end());
-  return children;
-}
 
 QString rowRead(QAccessibleTableInterface* table, int row) {
   QString text;
@@ -42,16 +25,6 @@ class ReplayReaderTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    QAccessible::setActive(true);
-    QAccessible::installUpdateHandler(listen);
-    heard.clear();
-  }
-  void cleanup() {
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
-  }
-
   void eachStepIsAMoveAndTheAnswerIsReadAfter() {
     WindowScene s;
     TForm1& f = *s.form;
@@ -70,28 +43,32 @@ class ReplayReaderTest : public QObject {
       return table->cellAt(cell / 4, cell % 4)->text(QAccessible::Name);
     };
 
-    heard.clear();
+    const QList<QString> started = [&] {
+      QList<QString> names;
+      for (int c = 0; c < 16; ++c) names << nameOf(c);
+      return names;
+    }();
     s.tick();  // the first tick shows the count 0 and moves nothing
-    QCOMPARE(childrenOf(QAccessible::NameChanged), QList<int>{});
+    for (int c = 0; c < 16; ++c) QCOMPARE(nameOf(c), started[c]);
     for (int step = 1; step <= level; ++step) {
       const int from = f.Ban.OldSpaceNo[level - step];
       const int tile = f.Ban.MovePanelNo[level - step];
-      const int gapBefore = f.ShownBoard().SpaceNo;
-      heard.clear();
+      // The cell the tile left in the scramble is the gap now; the tile goes back there.
+      QCOMPARE(f.ShownBoard().SpaceNo, from);
+      int leaves = -1;
+      for (int c = 0; c < 16; ++c)
+        if (nameOf(c) == f.TextMoji[tile].text) leaves = c;
       s.tick();
       QCOMPARE(f.LblMoveCount.text, QString::number(step));
-      // The tile went back to the cell it left in the scramble: that cell and the old gap are
-      // renamed, and the reader's focus follows the tile, as after a player's move.
-      QCOMPARE(childrenOf(QAccessible::NameChanged),
-               (QList<int>{std::min(from, gapBefore), std::max(from, gapBefore)}));
-      QCOMPARE(childrenOf(QAccessible::Focus), QList<int>{from});
       QCOMPARE(nameOf(from), f.TextMoji[tile].text);
-      QCOMPARE(nameOf(gapBefore), QStringLiteral("すき間"));
+      QCOMPARE(nameOf(leaves), QStringLiteral("すき間"));
+      // As after a player's move, the reader's focus stands on the tile that moved.
+      QCOMPARE(board->indexOfChild(board->focusChild()), from);
+      QVERIFY(board->child(from)->state().focused);
     }
-    heard.clear();
     s.tick();  // the last tick drops the waiting tile into its home
     QVERIFY(!f.KaitoShowing);
-    QCOMPARE(childrenOf(QAccessible::NameChanged), QList<int>{f.Ban.OutPanelNo});
+    QCOMPARE(nameOf(f.Ban.OutPanelNo), f.TextMoji[f.Ban.OutPanelNo].text);
 
     for (int row = 0; row < 4; ++row) QCOMPARE(rowRead(table, row), f.Mondai[row]);
     QVERIFY(f.PanelHint[0].visible);
