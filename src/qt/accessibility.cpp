@@ -160,25 +160,19 @@ QString replayAnnouncement(const TForm1& form) {
 }
 
 QString refusedKeyAnnouncement(const TForm1& form, TForm1::BoardKey key) {
-  static const QString kArrows[4] = {QStringLiteral("左"), QStringLiteral("上"),
-                                     QStringLiteral("右"), QStringLiteral("下")};
-  switch (key) {
-    case TForm1::BoardKey::Left:
-    case TForm1::BoardKey::Up:
-    case TForm1::BoardKey::Right:
-    case TForm1::BoardKey::Down: {
-      const int direction = static_cast<int>(key);
-      if (!form.WaitingTileUp()) return QStringLiteral("いまは駒を動かせません");
-      if (form.TileForArrow(direction) >= 0) return {};
-      return kArrows[direction] + QStringLiteral("に動かせる駒はありません");
-    }
-    case TForm1::BoardKey::Space:
-    case TForm1::BoardKey::Enter:
-      if (!form.WaitingTileUp()) return QStringLiteral("待っている駒はありません");
-      if (key == TForm1::BoardKey::Enter && form.PanelMoveCount == 0 && !form.Renshu)
-        return QStringLiteral("まだ1手も動かしていません");
-      return {};
+  if (const Direction* arrow = std::get_if<Direction>(&key)) {
+    if (!form.WaitingTileUp()) return QStringLiteral("いまは駒を動かせません");
+    if (tileFor(form.Ban, *arrow) >= 0) return {};
+    // An arrow names the way its tile moves.
+    static const QHash<Direction, QString> kWays{{Direction::Right, QStringLiteral("右")},
+                                                {Direction::Up, QStringLiteral("上")},
+                                                {Direction::Left, QStringLiteral("左")},
+                                                {Direction::Down, QStringLiteral("下")}};
+    return kWays.value(*arrow) + QStringLiteral("に動かせる駒はありません");
   }
+  if (!form.WaitingTileUp()) return QStringLiteral("待っている駒はありません");
+  if (std::get<TForm1::DropKey>(key) == TForm1::DropKey::Enter && !form.TileSlid() && !form.Renshu)
+    return QStringLiteral("まだ1手も動かしていません");
   return {};
 }
 
