@@ -32,6 +32,10 @@
 
 namespace {
 
+// The arrow keys' directions, in the order the benchmark has always drawn them.
+constexpr Direction kArrows[4] = {Direction::Left, Direction::Up, Direction::Right,
+                                  Direction::Down};
+
 // The real host, but a pause only brings the window up to date, as the real one does first.
 class NoPauseHost : public view::RealHost {
  public:
@@ -222,7 +226,7 @@ int main(int argc, char* argv[]) {
   Figure slide{"slide"}, firstSlide{"first_slide"};
   for (int i = 0; i < slides; ++i) {
     int t = -1;
-    while (t < 0) t = form.TileForArrow(static_cast<int>(pick() % 4));
+    while (t < 0) t = tileFor(form.Ban, kArrows[pick() % 4]);
     const int moves = form.PanelMoveCount;
     Figure& figure = bench.counting() && i == 0 ? firstSlide : slide;
     bench.time(figure, &window, [&] { bench.click(tile(t)); });
@@ -237,7 +241,7 @@ int main(int argc, char* argv[]) {
     bench.time(hint, &window, [&] { bench.click(window.widgetFor(form.BtnHint)); });
     if (!form.PanelHint[0].visible) fail("the hint did not show");
     bench.bareClick();
-    bench.time(judge, &window, [&] { bench.click(tile(form.OutPanelNo)); });
+    bench.time(judge, &window, [&] { bench.click(tile(form.Ban.OutPanelNo)); });
     if (!form.LblHantei[0]->visible) fail("the board was not judged");
     bench.bareClick();
   }

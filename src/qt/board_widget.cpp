@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <optional>
 
 #include "qt/style.h"
@@ -16,18 +17,18 @@ std::optional<TForm1::BoardKey> boardKey(const QKeyEvent& e) {
     return std::nullopt;
   switch (e.key()) {
     case Qt::Key_Left:
-      return TForm1::BoardKey::Left;
+      return Direction::Left;
     case Qt::Key_Up:
-      return TForm1::BoardKey::Up;
+      return Direction::Up;
     case Qt::Key_Right:
-      return TForm1::BoardKey::Right;
+      return Direction::Right;
     case Qt::Key_Down:
-      return TForm1::BoardKey::Down;
+      return Direction::Down;
     case Qt::Key_Space:
-      return TForm1::BoardKey::Space;
+      return TForm1::DropKey::Space;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return TForm1::BoardKey::Enter;
+      return TForm1::DropKey::Enter;
     default:
       return std::nullopt;
   }
@@ -61,7 +62,9 @@ void BoardWidget::paintEvent(QPaintEvent* e) {
 void BoardWidget::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   update();
-  tellFocusedCell();
+  // Qt tells the reader of the board's own focus after this handler: the cell's news must come
+  // after it, or the table is the last word and the reader never says which cell has the focus.
+  QTimer::singleShot(0, this, [this] { tellFocusedCell(); });
 }
 
 int BoardWidget::focusedCell() const {

@@ -74,6 +74,9 @@ void setTextColor(QWidget* w, const QColor& color) {
   w->setPalette(p);
 }
 
+// The key that speaks the game's status (named in the help text and the manual page).
+const QString kStatusKey = QStringLiteral("I");
+
 // The sound check box stands a little in from the menu bar's edge.
 constexpr int kSoundIndent = 4;
 
@@ -189,25 +192,29 @@ void MainView::build() {
   announcer_ = new Announcer(this);
   follower_ = std::make_unique<Follower>(
       form_, Follower::Targets{board_, announcer_, [this]() -> QWidget* { return edit_; }});
+  addStatusKey();
   board_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainView::buildBoard() {
   board_ = new BoardWidget(this);
   board_->onKey = [this](TForm1::BoardKey key) {
+    const QString refused = refusedKeyAnnouncement(form_, key);
     gate(form_.Rectangle1, [this, key] { form_.BoardKeyDown(key); });
+    announcer_->say(refused);  // a key that does nothing says so
   };
   board_->cells.name = [this](int cell) { return cellAccessibleName(form_, cell); };
   board_->cells.description = [this](int cell) {
     return cellAccessibleDescription(form_, cell, cell == board_->focusedCell());
   };
   board_->cells.press = [this](int cell) { pressCell(cell); };
-  board_->cells.gap = [this] { return form_.SpaceNo; };
+  board_->cells.gap = [this] { return form_.ShownBoard().SpaceNo; };
+  board_->cells.tile = [this](int cell) { return form_.ShownBoard().Map[cell].No; };
   addEntry(form_.Rectangle1, board_);
 }
 
 bool MainView::waitingTileUp() const {
-  return form_.WaitingTileUp() && ui::isShown(form_.PanelMoji[form_.OutPanelNo]);
+  return form_.WaitingTileUp() && ui::isShown(form_.PanelMoji[form_.ShownBoard().OutPanelNo]);
 }
 
 QString MainView::waitingTileName() const {
@@ -215,16 +222,17 @@ QString MainView::waitingTileName() const {
 }
 
 QRect MainView::waitingTileRect() const {
-  const QWidget* w = widgetFor(form_.PanelMoji[form_.OutPanelNo]);
+  const QWidget* w = widgetFor(form_.PanelMoji[form_.ShownBoard().OutPanelNo]);
   return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
 void MainView::pressWaitingTile() {
-  if (waitingTileUp()) clickTile(form_.OutPanelNo);
+  if (waitingTileUp()) clickTile(form_.ShownBoard().OutPanelNo);
 }
 
 void MainView::pressCell(int cell) {
-  if (form_.Map[cell].No >= 0) clickTile(form_.Map[cell].No);
+  const int tile = form_.ShownBoard().Map[cell].No;
+  if (tile >= 0) clickTile(tile);
 }
 
 void MainView::clickTile(int tile) {
@@ -246,8 +254,18 @@ void MainView::buildButtons() {
 void MainView::addShortcut(const ui::Button& button, const std::function<void()>& handler) {
   if (button.shortcut.isEmpty()) return;
   auto* shortcut = new QShortcut(QKeySequence(button.shortcut), this);
+  connect(shortcut, &QShortcut::activated, this, [this, &button, handler] {
+    if (!ui::isLive(button)) announcer_->say(refusedButtonAnnouncement(button));
+    gate(button, handler);
+  });
+}
+
+void MainView::addStatusKey() {
+  // For a player who cannot see the counts: the stage, the counts, the record, the waiting tile
+  // and the gap, asked for by one key.
+  auto* shortcut = new QShortcut(QKeySequence(kStatusKey), this);
   connect(shortcut, &QShortcut::activated, this,
-          [this, &button, handler] { gate(button, handler); });
+          [this] { announcer_->say(statusAnnouncement(form_)); });
 }
 
 void MainView::buildPracticeEdit() {
@@ -298,11 +316,7 @@ void MainView::buildModeControls() {
   renshu_->setAccessibleDescription(QStringLiteral("好きな手数の問題を1問ずつ"));
   connect(honban_, &QRadioButton::toggled, this, [this](bool honban) {
     if (syncing_) return;
-    gate(form_.RadioButtonHonban, [this, honban] {
-      form_.RadioButtonHonban.checked = honban;
-      form_.RadioButtonRenshu.checked = !honban;
-      form_.RadioButtonHonbanChange();
-    });
+    gate(form_.RadioButtonHonban, [this, honban] { form_.RadioButtonHonbanChange(honban); });
   });
   addEntry(form_.RadioButtonHonban, honban_);
   addEntry(form_.RadioButtonRenshu, renshu_);
@@ -485,7 +499,7 @@ bool MainView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainView::practiceEnter() {
-  gate(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelKeyDown(TForm1::kEnterKeyCode); });
+  gate(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelKeyDown(ui::Key::Enter); });
   if (edit_->hasFocus()) edit_->selectAll();  // a count that was refused is typed again
 }
 

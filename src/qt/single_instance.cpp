@@ -20,8 +20,8 @@
 
 #include "app/data_folder.h"
 #include "app/texts.h"
+#include "file/atomic_write.h"
 #include "qt/style.h"
-#include "save/atomic_write.h"
 
 namespace view {
 
