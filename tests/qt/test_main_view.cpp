@@ -82,9 +82,9 @@ class MainViewTest : public QObject {
     QVERIFY(view_->board()->hasFocus());
     FocusEvents seen;
     view_->board()->installEventFilter(&seen);
-    const int s = form_->SpaceNo;
+    const int s = form_->Ban.SpaceNo;
     const int neighbourCell = s % 4 != 0 ? s - 1 : s + 1;
-    QWidget* tile = view_->widgetFor(form_->PanelMoji[form_->Map[neighbourCell].No]);
+    QWidget* tile = view_->widgetFor(form_->PanelMoji[form_->Ban.Map[neighbourCell].No]);
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(40, 40));
     QCOMPARE(form_->PanelMoveCount, 1);
     QVERIFY(view_->board()->hasFocus());
