@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -123,6 +124,11 @@ void WindowPlayer::step() {
 }
 
 void WindowPlayer::randomInput() {
+  // A closed box hands the keyboard back to the window below it, as the desktop does.
+  if (!QApplication::activeWindow()) {
+    QWidget* modal = QApplication::activeModalWidget();
+    QApplication::setActiveWindow(modal ? modal : scene_.view.get());
+  }
   const bool modal = QApplication::activeModalWidget() != nullptr;
   const bool popup = QApplication::activePopupWidget() != nullptr;
   const bool canRestart = depth_ == 0 && !modal && !popup;
@@ -193,7 +199,10 @@ void WindowPlayer::pointerInput(Act::Kind kind) {
   Act act;
   act.kind = kind;
   act.to = randomPoint(top);
-  act.under = QApplication::widgetAt(act.to);
+  // Qt hands the input to the widget at that point of the window it was sent to (or to the
+  // open drop-down).
+  act.under = top->childAt(top->mapFromGlobal(act.to));
+  if (!act.under) act.under = top;
   act.underEnabled = act.under && act.under->isEnabled();
   act.where = describe(act.under);
   act.wheelSteps = chance(50) ? 1 : -1;
@@ -211,6 +220,7 @@ void WindowPlayer::pointerInput(Act::Kind kind) {
         QTest::mouseDClick(w, Qt::LeftButton, {}, local);
         break;
       case Act::RightClick:
+        whenMenuOpens();
         QTest::mouseClick(w, Qt::RightButton, {}, local);
         break;
       case Act::Wheel: {
@@ -306,6 +316,21 @@ void WindowPlayer::whileOpen(QWidget& modal) {
   }
 }
 
+// A context menu (the count box has one) runs its own event loop: the player works it from
+// there until it closes.
+void WindowPlayer::whenMenuOpens() {
+  QTimer::singleShot(0, [this] {
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (int inputs = 0; menu && menu->isVisible(); ++inputs) {
+      if (busy() || inputs >= kBoxLimit) {
+        menu->close();
+        return;
+      }
+      randomInput();
+    }
+  });
+}
+
 void WindowPlayer::deliver(Act act, const std::function<void()>& send) {
   act.depth = depth_;
   act.focus = scene_.view->focusWidget();
@@ -331,7 +356,7 @@ void WindowPlayer::deliver(Act act, const std::function<void()>& send) {
 
 QString WindowPlayer::describe(QWidget* w) const {
   if (!w) return QStringLiteral("nothing");
-  for (QWidget* p = w; p; p = p->parentWidget()) {
+  for (QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
     if (auto it = names_.find(p); it != names_.end()) return it.value();
     if (p == scene_.countBox()) return QStringLiteral("count box");
     if (p == scene_.grades()->view()->window()) return QStringLiteral("grade drop-down");

@@ -56,6 +56,7 @@ class WindowPlayer {
   void tick();
   void restart();
   void whileOpen(QWidget& modal);
+  void whenMenuOpens();
   void deliver(Act act, const std::function<void()>& send);
   void movePointer(const QPoint& global);
   QPoint randomPoint(QWidget* top);
