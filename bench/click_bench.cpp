@@ -166,7 +166,7 @@ int main(int argc, char* argv[]) {
     fail("no window was exposed");
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) fail("the game window did not become active");
-  for (int i = 0; i < 3; ++i) window.forward([&form] { form.Timer1Timer(); });  // end the title
+  for (int i = 0; i < 3; ++i) window.tick();  // end the title
   if (form.Title) fail("the title phase did not end");
 
   Bench bench(window, bare);
@@ -177,7 +177,7 @@ int main(int argc, char* argv[]) {
   // while the player thinks.
   Figure tick{"idle_tick"};
   for (int i = 0; i < rounds; ++i)
-    bench.time(tick, &window, [&] { window.forward([&form] { form.Timer1Timer(); }); });
+    bench.time(tick, &window, [&] { window.tick(); });
 
   Figure slide{"slide"};
   for (int i = 0; i < slides; ++i) {

@@ -87,6 +87,9 @@ class TForm1 {
   bool WaitingTileUp() const { return PanelMoji[OutPanelNo].y < 0; }
   // The meanings are shown beside the board (hints, or the answers after judging).
   bool HintsShown() const { return PanelHint[0].visible; }
+  // A tile has been slid on the question being solved: its move count holds more than the
+  // hint's charge. Enter waits for this, so that a hint alone never judges an untouched board.
+  bool TileSlid() const;
 
   // --- designed window ---
   ui::Window Form;
@@ -193,6 +196,15 @@ class TForm1 {
 
   // Every control of the window, for the widget layer and tests.
   std::vector<ui::Control*> AllControls();
+
+  // The seven buttons with their click handlers, in bar order: the upper bar, then the lower,
+  // each left to right.
+  struct BarButton {
+    ui::Button* button;
+    void (TForm1::*click)();
+  };
+  std::array<BarButton, 7> ButtonBar();
+  static constexpr int kUpperBarButtons = 4;
 
  private:
   // window construction

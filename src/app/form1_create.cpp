@@ -26,17 +26,26 @@ bool TForm1::FormCreate() {
   return true;
 }
 
+std::array<TForm1::BarButton, 7> TForm1::ButtonBar() {
+  return {{{&BtnHint, &TForm1::BtnHintClick},
+           {&BtnRepeat, &TForm1::BtnRepeatClick},
+           {&BtnKaito, &TForm1::BtnKaitoClick},
+           {&BtnShutudai, &TForm1::BtnShutudaiClick},
+           {&BtnSeiseki, &TForm1::BtnSeisekiClick},
+           {&BtnTuikaMondai, &TForm1::BtnTuikaMondaiClick},
+           {&BtnHelp, &TForm1::BtnHelpClick}}};
+}
+
 void TForm1::LayoutButtonBars() {
-  const double quarter = Rectangle3.width / 4;
-  std::array<ui::Button*, 4> upper{&BtnHint, &BtnRepeat, &BtnKaito, &BtnShutudai};
-  for (int i = 0; i < 4; ++i) upper[i]->setBounds(quarter * i, 0, quarter, Rectangle3.height);
+  const auto bar = ButtonBar();
+  const double quarter = Rectangle3.width / kUpperBarButtons;
+  for (int i = 0; i < kUpperBarButtons; ++i)
+    bar[i].button->setBounds(quarter * i, 0, quarter, Rectangle3.height);
   const double third = Rectangle4.width / 3;
   BtnSeiseki.setBounds(0, 0, third, Rectangle4.height);
   BtnTuikaMondai.setBounds((Rectangle4.width - third) / 2, 0, third, Rectangle4.height);
   BtnHelp.setBounds(Rectangle4.width - third, 0, third, Rectangle4.height);
-  for (ui::Button* b :
-       {&BtnHint, &BtnRepeat, &BtnKaito, &BtnShutudai, &BtnSeiseki, &BtnTuikaMondai, &BtnHelp})
-    b->face.setBounds(0, 0, b->width, b->height);
+  for (const BarButton& b : bar) b.button->face.setBounds(0, 0, b.button->width, b.button->height);
 }
 
 void TForm1::CreatePanels() {

@@ -1,6 +1,7 @@
 // Keyboard play: the arrows slide tiles, Space and Enter drop the waiting tile.
 #include "app/form1.h"
 #include "board/directions.h"
+#include "game/schedule.h"
 
 int TForm1::TileForArrow(int direction) const {
   // The arrow names the way the tile moves: the tile that moves left is right of the gap, the
@@ -9,6 +10,12 @@ int TForm1::TileForArrow(int direction) const {
   if (direction < 0 || direction > 3 || Map[SpaceNo].No != -1) return -1;
   const int d = kSlideForArrow[direction];
   return isLegalDirection(d, SpaceNo) ? Map[slidingCell(d, SpaceNo)].No : -1;
+}
+
+bool TForm1::TileSlid() const {
+  // Only real play charges the hint, once a question; a resumed question keeps its charge.
+  const int charged = IsShowHint && !Renshu ? kHintCost : 0;
+  return PanelMoveCount > charged;
 }
 
 void TForm1::BoardKeyDown(BoardKey key) {
@@ -27,7 +34,7 @@ void TForm1::BoardKeyDown(BoardKey key) {
       // judge a board nobody has touched: there it sets another question of the same count, as
       // it does in the count box, and in real play it waits for the first move.
       if (!WaitingTileUp()) return;
-      if (PanelMoveCount > 0)
+      if (TileSlid())
         PanelMojiClick(OutPanelNo);
       else if (Renshu && Kaitothu)
         EditRenshuLevelKeyDown(kEnterKeyCode);

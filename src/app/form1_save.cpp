@@ -125,6 +125,9 @@ void TForm1::LoadDataRec() {
     Yomigana[i] = OldYomigana[i];
     PanelHint[i].visible = false;
   }
+  // A question judged behind the title picture leaves its marks: the restored board is not that
+  // question.
+  HideRowMarks();
   Stage = DataRec1.Stage;
   LblStage.text = texts::stageCaption(Stage);
   StageClear = DataRec1.StageClear;

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "qt/accessibility.h"
+#include "qt/follower.h"
 
 namespace view {
 
@@ -12,19 +13,12 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-void Announcer::follow(const TForm1& form) {
+void Announcer::tell(const TForm1& form, const ModelChanges& changes) {
   QStringList news;
-  const bool marks = form.LblHantei[0]->visible;
-  if (marks && !marksShown_) news << judgementAnnouncement(form);
-  marksShown_ = marks;
-  const QString picture =
-      form.ImgTitle.visible ? pictureAccessibleName(form.ImgTitle.image) : QString();
-  const bool result = picture != pictureAccessibleName(QStringLiteral("title.png"));
-  if (result && !picture.isEmpty() && picture != picture_) news << picture;
-  picture_ = picture;
-  const bool badge = form.RectNewRecord.visible;
-  if (badge && !badgeShown_) news << form.RectNewRecord.hint;
-  badgeShown_ = badge;
+  if (changes.marksAppeared) news << judgementAnnouncement(form);
+  if (const QString picture = pictureAccessibleName(changes.resultPicture); !picture.isEmpty())
+    news << picture;
+  if (changes.badgeAppeared) news << form.RectNewRecord.hint;
   if (!news.isEmpty()) say(news.join(QStringLiteral("。")));
 }
 

@@ -164,7 +164,7 @@ void Form2Dialog::memoDoubleClicked(int line) {
 }
 
 void Form2Dialog::forward(const ui::Control& control, void (TForm2::*handler)()) {
-  if (control.visible && control.enabled) (form_.*handler)();
+  if (ui::isLive(control)) (form_.*handler)();
   afterHandler();
 }
 

@@ -18,6 +18,8 @@
 #include "qt/announcer.h"
 #include "qt/board_widget.h"
 #include "qt/control_widgets.h"
+#include "qt/follower.h"
+#include "qt/unchosen_input.h"
 
 namespace view {
 
@@ -37,19 +39,31 @@ class KyuComboBox : public QComboBox {
     else
       QComboBox::changeEvent(e);
   }
+
+  // A grade change is one deliberate act: the keys that step a closed list open it instead, the
+  // pick is made in the list (Enter or a click) and Escape closes it with the game untouched.
+  // Typed text would step it too, to the first grade it matches.
+  void keyPressEvent(QKeyEvent* e) override {
+    switch (e->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+        if (e->modifiers() & ~Qt::KeypadModifier) break;
+        showPopup();
+        return;
+      default:
+        if (!e->text().isEmpty() && e->text().at(0).isPrint() && e->key() != Qt::Key_Space) {
+          e->ignore();
+          return;
+        }
+        break;
+    }
+    QComboBox::keyPressEvent(e);
+  }
 };
-
-bool effectivelyVisible(const ui::Control& c) {
-  for (const ui::Control* p = &c; p; p = p->parent)
-    if (!p->visible || !p->exists) return false;
-  return true;
-}
-
-bool effectivelyEnabled(const ui::Control& c) {
-  for (const ui::Control* p = &c; p; p = p->parent)
-    if (!p->enabled) return false;
-  return true;
-}
 
 // Plain palette colours rather than style sheets: a style sheet brings in a second style and
 // its parser at start, for a text colour.
@@ -73,7 +87,6 @@ std::vector<int> stackingKey(const ui::Control& c) {
 
 MainView::MainView(TForm1& form, const QString& dataFolder) : form_(form), images_(dataFolder) {
   installAccessibleInterfaces();
-  shownBoard_.fill(-2);
   setWindowTitle(form.Form.caption);
   setFixedSize(qRound(form.Form.clientWidth), qRound(form.Form.clientHeight));
   setFocusPolicy(Qt::StrongFocus);
@@ -85,7 +98,7 @@ MainView::MainView(TForm1& form, const QString& dataFolder) : form_(form), image
   setFont(toFont(ui::Font{}));
   timer_.setParent(this);  // a member: removed from the children before the widget dies
   timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, [this] { forward([this] { form_.Timer1Timer(); }); });
+  connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }
 
 MainView::~MainView() {
@@ -94,15 +107,19 @@ MainView::~MainView() {
   timer_.stop();
 }
 
-void MainView::forward(const std::function<void()>& handler) {
+void MainView::tick() {
+  run([this] { form_.Timer1Timer(); });
+}
+
+void MainView::run(const std::function<void()>& handler) {
   if (closed_) return;
   handler();
   sync();
 }
 
-void MainView::forward(const ui::Control& control, const std::function<void()>& handler) {
-  if (effectivelyVisible(control) && effectivelyEnabled(control)) {
-    forward(handler);
+void MainView::gate(const ui::Control& control, const std::function<void()>& handler) {
+  if (ui::isLive(control)) {
+    run(handler);
   } else {
     sync();  // a widget that changed its own state on the way (a radio button, the list) goes back
   }
@@ -133,9 +150,8 @@ void MainView::build() {
     auto* w = new PictureWidget(*p, images_, this);
     addEntry(*p, w, [w] { w->apply(); });
   }
-  static_cast<PictureWidget*>(widgetFor(form_.ImgTitle))->onEnter = [this] {
-    forward(form_.ImgTitle, [this] { form_.ImgTitleMouseEnter(); });
-  };
+  auto* picture = static_cast<PictureWidget*>(widgetFor(form_.ImgTitle));
+  picture->onEnter = [this] { gate(form_.ImgTitle, [this] { form_.ImgTitleMouseEnter(); }); };
   for (int t = 0; t < 16; ++t) {
     auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], this);
     w->onClick = [this, t] { clickTile(t); };
@@ -146,14 +162,19 @@ void MainView::build() {
   buildInputs();
   buildModeControls();
   setFocusOrder();
+  unchosen_ = new UnchosenInputFilter(this);
+  unchosen_->dropWheel(combo_);
+  unchosen_->dropEnterUnderStillPointer(picture);
   announcer_ = new Announcer(this);
+  follower_ = std::make_unique<Follower>(
+      form_, Follower::Targets{board_, announcer_, [this]() -> QWidget* { return edit_; }});
   board_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainView::buildBoard() {
   board_ = new BoardWidget(this);
   board_->onKey = [this](TForm1::BoardKey key) {
-    forward(form_.Rectangle1, [this, key] { form_.BoardKeyDown(key); });
+    gate(form_.Rectangle1, [this, key] { form_.BoardKeyDown(key); });
   };
   board_->cells.name = [this](int cell) { return cellAccessibleName(form_, cell); };
   board_->cells.description = [this](int cell) {
@@ -165,7 +186,7 @@ void MainView::buildBoard() {
 }
 
 bool MainView::waitingTileUp() const {
-  return form_.WaitingTileUp() && effectivelyVisible(form_.PanelMoji[form_.OutPanelNo]);
+  return form_.WaitingTileUp() && ui::isShown(form_.PanelMoji[form_.OutPanelNo]);
 }
 
 QString MainView::waitingTileName() const {
@@ -187,47 +208,15 @@ void MainView::pressCell(int cell) {
 
 void MainView::clickTile(int tile) {
   board_->setFocus(Qt::MouseFocusReason);  // the player is at the board: keys go there
-  forward(form_.PanelMoji[tile], [this, tile] { form_.PanelMojiClick(tile); });
-}
-
-void MainView::followBoard() {
-  QList<int> changed;
-  int oldGap = -1, newGap = -1;
-  for (int cell = 0; cell < 16; ++cell) {
-    const int now = form_.Map[cell].No;
-    if (shownBoard_[cell] == now) continue;
-    changed << cell;
-    if (shownBoard_[cell] == -1) oldGap = cell;
-    if (now == -1) newGap = cell;
-    shownBoard_[cell] = now;
-  }
-  if (changed.isEmpty()) return;
-  if (changed.size() == 2 && oldGap >= 0 && newGap >= 0)
-    board_->tileMovedTo(oldGap, changed);
-  else
-    board_->cellsChanged(changed);
+  gate(form_.PanelMoji[tile], [this, tile] { form_.PanelMojiClick(tile); });
 }
 
 void MainView::buildButtons() {
-  const std::vector<std::pair<ui::Button*, void (TForm1::*)()>> buttons{
-      {&form_.BtnHint, &TForm1::BtnHintClick},
-      {&form_.BtnRepeat, &TForm1::BtnRepeatClick},
-      {&form_.BtnKaito, &TForm1::BtnKaitoClick},
-      {&form_.BtnShutudai, &TForm1::BtnShutudaiClick},
-      {&form_.BtnSeiseki, &TForm1::BtnSeisekiClick},
-      {&form_.BtnTuikaMondai, &TForm1::BtnTuikaMondaiClick},
-      {&form_.BtnHelp, &TForm1::BtnHelpClick}};
-  for (const auto& [button, method] : buttons) {
+  for (const auto& [button, click] : form_.ButtonBar()) {
     auto* w = new PictureButton(*button, images_, this);
-    std::function<void()> handler = [this, method = method] { (form_.*method)(); };
-    if (button == &form_.BtnShutudai) {
-      handler = [this, set = handler] {
-        set();
-        focusBoardOnQuestion();
-      };
-    }
+    std::function<void()> handler = [this, click = click] { (form_.*click)(); };
     connect(w, &QAbstractButton::clicked, this,
-            [this, button = button, handler] { forward(*button, handler); });
+            [this, button = button, handler] { gate(*button, handler); });
     addEntry(*button, w, [w] { w->apply(); });
     addShortcut(*button, handler);
   }
@@ -237,13 +226,7 @@ void MainView::addShortcut(const ui::Button& button, const std::function<void()>
   if (button.shortcut.isEmpty()) return;
   auto* shortcut = new QShortcut(QKeySequence(button.shortcut), this);
   connect(shortcut, &QShortcut::activated, this,
-          [this, &button, handler] { forward(button, handler); });
-}
-
-bool MainView::focusBoardOnQuestion() {
-  if (!form_.Kaitothu || !form_.WaitingTileUp()) return false;
-  board_->setFocus(Qt::OtherFocusReason);
-  return true;
+          [this, &button, handler] { gate(button, handler); });
 }
 
 void MainView::buildPracticeEdit() {
@@ -254,7 +237,7 @@ void MainView::buildPracticeEdit() {
   edit_->setAccessibleName(form_.EditRenshuLevel.hint);
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    forward(form_.EditRenshuLevel, [this, text] { form_.EditRenshuLevel.text = text; });
+    gate(form_.EditRenshuLevel, [this, text] { form_.EditRenshuLevel.text = text; });
   });
   addEntry(form_.EditRenshuLevel, edit_);
   setFocusOrder();
@@ -273,7 +256,7 @@ void MainView::buildInputs() {
   setTextColor(sound_, Qt::black);
   sound_->setFocusPolicy(Qt::TabFocus);
   connect(sound_, &QCheckBox::toggled, this, [this](bool on) {
-    if (!syncing_) forward(form_.CheckBoxSound, [this, on] { form_.CheckBoxSound.checked = on; });
+    if (!syncing_) gate(form_.CheckBoxSound, [this, on] { form_.CheckBoxSound.checked = on; });
   });
   addEntry(form_.CheckBoxSound, sound_);
 }
@@ -294,7 +277,7 @@ void MainView::buildModeControls() {
   renshu_->setAccessibleDescription(QStringLiteral("好きな手数の問題を1問ずつ"));
   connect(honban_, &QRadioButton::toggled, this, [this](bool honban) {
     if (syncing_) return;
-    forward(form_.RadioButtonHonban, [this, honban] {
+    gate(form_.RadioButtonHonban, [this, honban] {
       form_.RadioButtonHonban.checked = honban;
       form_.RadioButtonRenshu.checked = !honban;
       form_.RadioButtonHonbanChange();
@@ -312,26 +295,16 @@ void MainView::buildModeControls() {
   // Picked in the list, by keys or by the wheel: the grade comes with the event.
   combo->setFocusPolicy(Qt::TabFocus);
   connect(combo, &QComboBox::activated, this, [this](int index) {
-    forward(form_.ComboBoxKyu, [this, index] { form_.ComboBoxKyuClosePopup(index); });
+    gate(form_.ComboBoxKyu, [this, index] { form_.ComboBoxKyuClosePopup(index); });
   });
   addEntry(form_.ComboBoxKyu, combo);
 }
 
 void MainView::setFocusOrder() {
   // The board first, then mode and grade, then the buttons bar by bar, left to right.
-  std::vector<QWidget*> order{board_,
-                              honban_,
-                              renshu_,
-                              combo_,
-                              edit_,
-                              widgetFor(form_.BtnHint),
-                              widgetFor(form_.BtnRepeat),
-                              widgetFor(form_.BtnKaito),
-                              widgetFor(form_.BtnShutudai),
-                              widgetFor(form_.BtnSeiseki),
-                              widgetFor(form_.BtnTuikaMondai),
-                              widgetFor(form_.BtnHelp),
-                              sound_};
+  std::vector<QWidget*> order{board_, honban_, renshu_, combo_, edit_};
+  for (const TForm1::BarButton& b : form_.ButtonBar()) order.push_back(widgetFor(*b.button));
+  order.push_back(sound_);
   std::erase(order, nullptr);
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -345,7 +318,7 @@ QWidget* MainView::widgetFor(const ui::Control& control) const {
 void MainView::sync() {
   const bool first = entries_.empty();
   if (first) build();
-  if (!edit_ && effectivelyVisible(form_.EditRenshuLevel)) buildPracticeEdit();
+  if (!edit_ && ui::isShown(form_.EditRenshuLevel)) buildPracticeEdit();
   syncing_ = true;
   for (const Entry& e : entries_) syncEntry(e);
   if (first) prefetchPictures();
@@ -353,8 +326,7 @@ void MainView::sync() {
   syncStacking();
   syncing_ = false;
   syncTimer();
-  followBoard();
-  announcer_->follow(form_);
+  follower_->follow();
   if (afterSync) afterSync();
 }
 
@@ -362,7 +334,7 @@ void MainView::prefetchPictures() {
   // Reading the pictures is most of the first frame: it starts on another thread while the
   // window is still being set up.
   for (const Entry& e : entries_) {
-    if (!effectivelyVisible(*e.model)) continue;
+    if (!ui::isShown(*e.model)) continue;
     if (auto* picture = dynamic_cast<PictureWidget*>(e.widget)) picture->prefetch();
     if (auto* button = dynamic_cast<PictureButton*>(e.widget)) button->prefetch();
   }
@@ -381,18 +353,16 @@ void MainView::syncEntry(const Entry& e) {
     geometry.adjust(-m, -m, m, m);
   }
   if (e.widget->geometry() != geometry) e.widget->setGeometry(geometry);
-  e.widget->setEnabled(effectivelyEnabled(c));
-  e.widget->setVisible(effectivelyVisible(c));
+  const bool enabled = ui::isEnabled(c), visible = ui::isShown(c);
+  if ((!enabled || !visible) && e.widget == focusWidget()) holdFocus(e.widget);
+  e.widget->setEnabled(enabled);
+  e.widget->setVisible(visible);
   if (e.apply) e.apply();
 }
 
 void MainView::syncInputs() {
   if (edit_ && edit_->text() != form_.EditRenshuLevel.text)
     edit_->setText(form_.EditRenshuLevel.text);
-  if (edit_ && editFocusRequests_ != form_.EditRenshuLevel.focusRequests) {
-    editFocusRequests_ = form_.EditRenshuLevel.focusRequests;
-    edit_->setFocus();
-  }
   honban_->setChecked(form_.RadioButtonHonban.checked);
   renshu_->setChecked(form_.RadioButtonRenshu.checked);
   if (combo_->currentIndex() != form_.ComboBoxKyu.itemIndex)
@@ -427,11 +397,48 @@ void MainView::paintEvent(QPaintEvent*) {
   g.setColorAt(0.3077, QColor::fromRgba(0xFF1E965F));
   g.setColorAt(1, QColor::fromRgba(0xFF121111));
   p.fillRect(rect(), g);
+  if (focusHeldAt_ && hasFocus()) drawFocusRing(p, heldFocusRing(), 8);
   if (afterFirstFrame) QTimer::singleShot(0, this, std::exchange(afterFirstFrame, {}));
 }
 
+void MainView::holdFocus(QWidget* leaving) {
+  focusHeldAt_ = leaving;
+  setFocus(Qt::OtherFocusReason);
+  update(heldFocusRing());
+}
+
+QRect MainView::heldFocusRing() const {
+  // Around the control's place, wide enough to show beside it while it is greyed out.
+  constexpr int kMargin = 4;
+  return focusHeldAt_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+}
+
+void MainView::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  if (focusHeldAt_) update(heldFocusRing());
+}
+
+void MainView::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  if (focusHeldAt_) update(heldFocusRing());
+}
+
+bool MainView::focusNextPrevChild(bool next) {
+  // Tab from a held focus goes on from the control that held it, as if it still had the focus.
+  if (!focusHeldAt_ || !hasFocus()) return QWidget::focusNextPrevChild(next);
+  for (QWidget* w = focusHeldAt_;;) {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (w == focusHeldAt_) return false;
+    if (w != this && isAncestorOf(w) && w->isEnabled() && w->isVisible() &&
+        (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+}
+
 void MainView::closeEvent(QCloseEvent* e) {
-  forward([this] { form_.FormCloseQuery(); });
+  run([this] { form_.FormCloseQuery(); });
   closed_ = true;
   e->accept();
 }
@@ -439,7 +446,7 @@ void MainView::closeEvent(QCloseEvent* e) {
 bool MainView::eventFilter(QObject* watched, QEvent* event) {
   if (watched != edit_) return false;
   if (event->type() == QEvent::MouseButtonPress) {
-    forward(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelClick(); });
+    gate(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelClick(); });
     return false;
   }
   if (event->type() != QEvent::KeyPress) return false;
@@ -450,8 +457,8 @@ bool MainView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainView::practiceEnter() {
-  forward(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelKeyDown(TForm1::kEnterKeyCode); });
-  if (!focusBoardOnQuestion()) edit_->selectAll();  // a count that was refused is typed again
+  gate(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelKeyDown(TForm1::kEnterKeyCode); });
+  if (edit_->hasFocus()) edit_->selectAll();  // a count that was refused is typed again
 }
 
 }  // namespace view

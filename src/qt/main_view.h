@@ -21,6 +21,8 @@ namespace view {
 
 class Announcer;
 class BoardWidget;
+class Follower;
+class UnchosenInputFilter;
 class LabelWidget;
 class PictureWidget;
 class ShapeWidget;
@@ -34,11 +36,11 @@ class MainView : public QWidget {
 
   // Brings every widget in line with the model.
   void sync();
-  // Runs a handler of the model, then syncs.
-  void forward(const std::function<void()>& handler);
-  // The one gate for the player's input: runs the handler only while `control` is shown and
-  // enabled in the model, whatever the widget under it let through.
-  void forward(const ui::Control& control, const std::function<void()>& handler);
+  // The one gate for the player's input: runs the handler only while `control` is live in the
+  // model (ui::isLive), whatever the widget under it let through; then syncs.
+  void gate(const ui::Control& control, const std::function<void()>& handler);
+  // A tick of the game's timer, as the window's own timer delivers it.
+  void tick();
 
   BoardWidget* board() const { return board_; }
 
@@ -61,6 +63,9 @@ class MainView : public QWidget {
   void paintEvent(QPaintEvent*) override;
   void closeEvent(QCloseEvent*) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void focusInEvent(QFocusEvent*) override;
+  void focusOutEvent(QFocusEvent*) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   struct Entry {
@@ -83,13 +88,15 @@ class MainView : public QWidget {
   void syncTimer();
   void addShortcut(const ui::Button& button, const std::function<void()>& handler);
   void buildBoard();
+  // Runs a handler of the model, then syncs: for what is not the player's input.
+  void run(const std::function<void()>& handler);
   // A click on a tile, from the mouse or a screen reader's press.
   void clickTile(int tile);
-  // Tells a screen reader which cells changed, and where a tile slid.
-  void followBoard();
   void practiceEnter();
-  // After the player set a question, the game keys go to the board. false: no question is on.
-  bool focusBoardOnQuestion();
+  // The focused widget is about to grey out or hide: the window keeps the keys where it stood,
+  // so that a second press reaches nothing instead of the next control in the chain.
+  void holdFocus(QWidget* leaving);
+  QRect heldFocusRing() const;
 
   TForm1& form_;
   ImageCache images_;
@@ -97,13 +104,14 @@ class MainView : public QWidget {
   QTimer timer_;
   BoardWidget* board_ = nullptr;
   Announcer* announcer_ = nullptr;
-  std::array<int, 16> shownBoard_{};
+  std::unique_ptr<Follower> follower_;
+  UnchosenInputFilter* unchosen_ = nullptr;
+  QWidget* focusHeldAt_ = nullptr;
   QLineEdit* edit_ = nullptr;
   QRadioButton* honban_ = nullptr;
   QRadioButton* renshu_ = nullptr;
   QComboBox* combo_ = nullptr;
   QCheckBox* sound_ = nullptr;
-  int editFocusRequests_ = 0;
   std::vector<int> stacking_;
   bool syncing_ = false;
   bool closed_ = false;  // the close request has run: no more events reach the model

@@ -23,13 +23,12 @@ QJsonArray centre(const QWidget* w) {
   return QJsonArray{c.x(), c.y()};
 }
 
-QJsonObject controls(const MainView& view, const TForm1& form, QJsonObject& enabled) {
+QJsonObject controls(const MainView& view, TForm1& form, QJsonObject& enabled) {
   QJsonObject at;
-  for (const ui::Button* b : {&form.BtnHint, &form.BtnRepeat, &form.BtnKaito, &form.BtnShutudai,
-                              &form.BtnSeiseki, &form.BtnTuikaMondai, &form.BtnHelp}) {
-    const QWidget* w = view.widgetFor(*b);
-    at[b->name] = centre(w);
-    enabled[b->name] = w->isEnabled();
+  for (const TForm1::BarButton& b : form.ButtonBar()) {
+    const QWidget* w = view.widgetFor(*b.button);
+    at[b.button->name] = centre(w);
+    enabled[b.button->name] = w->isEnabled();
   }
   for (int cell = 0; cell < 16; ++cell) {
     const int tile = form.Map[cell].No;
@@ -50,6 +49,7 @@ QJsonObject controls(const MainView& view, const TForm1& form, QJsonObject& enab
     enabled[QStringLiteral("count")] = count->isEnabled();
   }
   at[QStringLiteral("sound")] = centre(view.findChild<QCheckBox*>());
+  at[QStringLiteral("picture")] = centre(view.widgetFor(form.ImgTitle));  // shown or not
   return at;
 }
 
@@ -57,13 +57,14 @@ QString focusName(const MainView& view) {
   const QWidget* focus = QApplication::focusWidget();
   if (!focus) return {};
   if (focus == view.board()) return QStringLiteral("board");
+  if (focus == &view) return QStringLiteral("window");  // held where a greyed control was
   return focus->accessibleName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
                                            : focus->accessibleName();
 }
 
 }  // namespace
 
-void writeStateDump(const MainView& view, const TForm1& form, const QString& path) {
+void writeStateDump(const MainView& view, TForm1& form, const QString& path) {
   QJsonArray board, marks, idioms, hints;
   for (const QString& idiom : form.Mondai) idioms << idiom;
   for (const ui::Label& hint : form.PanelHint) hints << (hint.visible ? hint.text : QString());

@@ -11,6 +11,6 @@ namespace view {
 
 class MainView;
 
-void writeStateDump(const MainView& view, const TForm1& form, const QString& path);
+void writeStateDump(const MainView& view, TForm1& form, const QString& path);
 
 }  // namespace view

@@ -65,7 +65,8 @@ void drawFocusRing(QPainter& painter, const QRectF& box, qreal radius) {
   const qreal rr = qMax<qreal>(0, radius - kEdge / 2);
   painter.setPen(QPen(QColor(0x1A, 0x10, 0x40), kEdge));
   painter.drawRoundedRect(r, rr, rr);
-  painter.setPen(QPen(Qt::white, kRing));
+  // Yellow, as the help's keyboard section says: it stands out on the green and on every face.
+  painter.setPen(QPen(QColor(0xFF, 0xD7, 0x00), kRing));
   painter.drawRoundedRect(r, rr, rr);
   painter.restore();
 }

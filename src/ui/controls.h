@@ -49,6 +49,25 @@ struct Control {
   }
 };
 
+// Shown (and not destroyed), its parents included.
+inline bool isShown(const Control& control) {
+  for (const Control* c = &control; c; c = c->parent)
+    if (!c->visible || !c->exists) return false;
+  return true;
+}
+
+// Enabled, its parents included.
+inline bool isEnabled(const Control& control) {
+  for (const Control* c = &control; c; c = c->parent)
+    if (!c->enabled) return false;
+  return true;
+}
+
+// The only state in which a control takes the player's input, whatever its widget let through.
+inline bool isLive(const Control& control) {
+  return isShown(control) && isEnabled(control);
+}
+
 // A picture loaded by file name from the program's Data folder; empty when cleared.
 struct Picture : Control {
   QString image;

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "app/game_fixture.h"
+#include "game/schedule.h"
 #include "save/records.h"
 #include "support/fetch.h"
 
@@ -320,6 +321,43 @@ class ResumeTest : public QObject {
     r.RadioButtonHonbanChange();
     for (int c = 0; c < 16; ++c) QCOMPARE(r.Map[c].No, map[c].No);
     QCOMPARE(r.Stage, 2);
+  }
+
+  // A tile dropped behind the title picture judges the first question; the resumed question is
+  // another board, and a board being solved shows no row marks.
+  void aDropBehindTheTitleLeavesNoMarksOnTheResumedQuestion() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    g.clearStage();
+    g.form->FormCloseQuery();
+    g.form->FormDestroy();
+    QVERIFY(g.start());
+    TForm1& r = *g.form;
+    r.BoardKeyDown(TForm1::BoardKey::Space);
+    QVERIFY(r.LblHantei[0]->visible);
+    g.host.confirmAnswers = {true};
+    g.tick(3);
+    QCOMPARE(r.Stage, 2);
+    QVERIFY(boardIsLive(r));
+    for (const ui::Label* mark : r.LblHantei) QVERIFY(!mark->visible);
+  }
+
+  // Enter waits for the first slide: a resumed question whose only moves are the hint's charge
+  // is not judged by it.
+  void enterAfterAResumedHintWaitsForASlide() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    g.clearStage();
+    g.form->BtnHintClick();
+    g.host.confirmAnswers = {true};
+    QVERIFY(g.restart());
+    TForm1& r = *g.form;
+    QCOMPARE(r.PanelMoveCount, kHintCost);
+    r.BoardKeyDown(TForm1::BoardKey::Enter);
+    QVERIFY(boardIsLive(r));
+    g.wander(1);
+    r.BoardKeyDown(TForm1::BoardKey::Enter);
+    QVERIFY(r.LblHantei[0]->visible);
   }
 };
 

@@ -4,8 +4,10 @@
 Starts a private Xvfb, runs the real program on it with a fresh home folder, and delivers every
 click and key through the XTest extension (xdotool). What the window shows is read from the
 program's state file (KUMINARABE_STATE_FILE: written after every change, read-only); the saved
-files are read from the player's data folder. Plays: the title phase and a question solved; a
-grade change through the grade list's popup; practice with two Enters, a hint and a replay; the
+files are read from the player's data folder. Plays: the title phase and a question solved; input
+the player did not mean (a wheel notch over the grade list, a second Space on a button that greyed
+itself out, a drop under a resting pointer, the keys after 練習 and 本番 by mouse); a grade change
+through the grade list's popup; practice with two Enters, a hint and a replay; the
 help, results and editor windows and their buttons; a close, and the resume question answered by
 keyboard at the next start.
 
@@ -165,6 +167,51 @@ def title_and_a_question_solved(game):
                   lambda s: s["marks"] == ["◎"] * 4 and s["waiting"] == "")
 
 
+def tab_to(game, name):
+    for _ in range(15):
+        if game.state()["focus"] == name:
+            return
+        game.keys("Tab")
+        time.sleep(0.1)
+    raise Failure(f"Tab never reached {name}")
+
+
+def nothing_the_player_did_not_choose(game):
+    game.click("BtnShutudai")
+    game.wait_for("the second question", lambda s: s["waiting"] and s["stage"] == "第2問"
+                  and s["focus"] == "board")
+    x, y = game.state()["at"]["grades"]
+    xdotool("mousemove", "--sync", x, y, "click", "5")
+    time.sleep(0.5)
+    game.wait_for("a wheel notch over the grade list changes nothing",
+                  lambda s: s["grade"] == "初級" and s["stage"] == "第2問" and s["waiting"])
+
+    tab_to(game, "ヒント")
+    game.keys("space", "space")
+    time.sleep(0.5)
+    game.wait_for("a second Space after ヒント reaches nothing: no answer replay, no drop",
+                  lambda s: all(s["hints"]) and s["waiting"] and "正解例" not in s["help"]
+                  and s["focus"] == "window")
+
+    game.click("練習")
+    game.wait_for("practice", lambda s: s["practice"])
+    game.click("本番")
+    state = game.wait_for("back to the real question", lambda s: not s["practice"]
+                          and s["waiting"] and s["focus"] == "board")
+    gap = state["board"].index("")
+    game.keys("Left" if gap % 4 < 3 else "Right")
+    game.wait_for("an arrow after 練習 and 本番 by mouse slides a tile",
+                  lambda s: s["board"].index("") != gap)
+
+    x, y = game.state()["at"]["picture"]  # over the middle of the board
+    xdotool("mousemove", "--sync", x, y)
+    time.sleep(0.3)
+    game.keys("space")
+    game.wait_for("the drop is judged", lambda s: not s["waiting"] and s["picture"])
+    time.sleep(1.5)
+    check(game.state()["picture"], "the result picture under the resting pointer stays")
+
+
 def grade_through_the_popup(game):
     game.click("BtnShutudai")
     game.wait_for("a new question", lambda s: s["waiting"] and s["moves"] == "0")
@@ -265,6 +312,7 @@ def main(argv):
             game = Game(os.path.abspath(argv[1]), Path(home))
             game.start()
             title_and_a_question_solved(game)
+            nothing_the_player_did_not_choose(game)
             grade_through_the_popup(game)
             practice_with_two_enters_a_hint_and_a_replay(game)
             secondary_windows(game)

@@ -18,7 +18,7 @@ struct Session {
     view = std::make_unique<view::MainView>(*form, QStringLiteral(KUMINARABE_DATA_DIR));
     view->sync();
     view->show();
-    for (int i = 0; i < 3; ++i) view->forward([this] { form->Timer1Timer(); });
+    for (int i = 0; i < 3; ++i) view->tick();
   }
   ~Session() {
     view->close();
@@ -58,7 +58,7 @@ class FullGameTest : public QObject {
       QCOMPARE(s.form->ImgTitle.image, QStringLiteral("GameClear.png"));
       QVERIFY(s.view->widgetFor(s.form->RectNewRecord)->isVisible());
       QVERIFY(s.form->Seiseki.Tesu[0] > 0);
-      for (int i = 0; i < 5; ++i) s.view->forward([&s] { s.form->Timer1Timer(); });
+      for (int i = 0; i < 5; ++i) s.view->tick();
       QVERIFY(s.view->widgetFor(s.form->BtnShutudai)->isEnabled());
       s.clickButton(s.form->BtnShutudai);  // a new game
       QCOMPARE(s.form->Stage, 1);

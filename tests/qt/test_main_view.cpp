@@ -22,7 +22,7 @@ class MainViewTest : public QObject {
     view_ = std::make_unique<view::MainView>(*form_, QStringLiteral(KUMINARABE_DATA_DIR));
     view_->sync();
     view_->show();
-    for (int i = 0; i < 3; ++i) view_->forward([this] { form_->Timer1Timer(); });
+    for (int i = 0; i < 3; ++i) view_->tick();
   }
   void cleanup() {
     view_.reset();

@@ -214,20 +214,6 @@ class WindowInputTest : public QObject {
       QTest::keyClick(items, Qt::Key_Down);
       QTest::keyClick(items, Qt::Key_Return);
     }) << Expect([](WindowScene& s) { return newGameAt(s, 2); });
-    QTest::newRow("grade, Down on the closed list")
-        << none << Step([](WindowScene& s) { s.keyOn(s.grades(), Qt::Key_Down); })
-        << Expect([](WindowScene& s) { return newGameAt(s, 2); });
-    QTest::newRow("grade, End on the closed list")
-        << none << Step([](WindowScene& s) { s.keyOn(s.grades(), Qt::Key_End); })
-        << Expect([](WindowScene& s) { return newGameAt(s, 4); });
-    QTest::newRow("grade, Home on the closed list") << Step([](WindowScene& s) {
-      s.form->ComboBoxKyuClosePopup(3);
-      s.view->sync();
-    }) << Step([](WindowScene& s) {
-      s.keyOn(s.grades(), Qt::Key_Home);
-    }) << Expect([](WindowScene& s) { return newGameAt(s, 1); });
-    QTest::newRow("grade, wheel") << none << Step([](WindowScene& s) { wheel(s.grades(), 1); })
-                                  << Expect([](WindowScene& s) { return newGameAt(s, 2); });
 
     // Modes, sound and the practice count.
     const Expect practising = [](WindowScene& s) {
@@ -273,10 +259,9 @@ class WindowInputTest : public QObject {
            });
 
     // The result picture gives way to the pointer once the board has been judged.
-    QTest::newRow("result picture, pointer enters") << Step(judge) << Step([](WindowScene& s) {
-      QEvent enter(QEvent::Enter);
-      QApplication::sendEvent(s.widget(s.form->ImgTitle), &enter);
-    }) << Expect([](WindowScene& s) { return !s.form->ImgTitle.visible; });
+    QTest::newRow("result picture, pointer moves onto it")
+        << Step(judge) << Step([](WindowScene& s) { QTest::mouseMove(s.widget(s.form->ImgTitle)); })
+        << Expect([](WindowScene& s) { return !s.form->ImgTitle.visible; });
   }
   void everyControlReachesTheGame() {
     QFETCH(Step, prepare);
@@ -303,13 +288,57 @@ class WindowInputTest : public QObject {
   // play again.
   void refusedGradeIsPutBack() {
     WindowScene s;
+    s.grades()->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(s.grades()->view()->window()));
     s.host.onPump = [&] {
-      if (s.form->Judging) s.keyOn(s.grades(), Qt::Key_End);
+      if (!s.form->Judging) return;
+      QTest::keyClick(s.grades()->view(), Qt::Key_End);
+      QTest::keyClick(s.grades()->view(), Qt::Key_Return);
     };
     judge(s);
     s.host.onPump = nullptr;
     QCOMPARE(s.form->Kyu, 1);
     QCOMPARE(s.grades()->currentIndex(), 0);
+    QVERIFY(!s.grades()->view()->isVisible());  // the pick was made, and refused
+  }
+
+  // The grade changes only by a pick in the open list: a wheel turn or a key on the closed list
+  // leaves the game as it is, and the list's own keys open it.
+  void gradeChangesOnlyByAPick_data() {
+    QTest::addColumn<QList<int>>("keys");  // on the closed list, then in the list it opens
+    QTest::addColumn<int>("wheel");
+    QTest::addColumn<int>("grade");  // 0: the game untouched
+    QTest::newRow("wheel down") << QList<int>{} << 1 << 0;
+    QTest::newRow("wheel up") << QList<int>{} << -1 << 0;
+    for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown})
+      QTest::addRow("key %x opens", key) << QList<int>{key} << 0 << 0;
+    QTest::newRow("Down, Down, Escape")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape} << 0 << 0;
+    QTest::newRow("Down, Down, Down, Enter")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << 0 << 3;
+    QTest::newRow("End, End, Enter")
+        << QList<int>{Qt::Key_End, Qt::Key_End, Qt::Key_Return} << 0 << 4;
+  }
+  void gradeChangesOnlyByAPick() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, wheel);
+    QFETCH(int, grade);
+    WindowScene s;
+    slideOnce(s);
+    const QString before = gameSignature(*s.form, s.host);
+    if (wheel) ::wheel(s.grades(), wheel);
+    if (!keys.isEmpty()) s.grades()->setFocus(Qt::TabFocusReason);
+    for (int key : keys) {
+      QAbstractItemView* items = s.grades()->view();
+      QTest::keyClick(items->isVisible() ? static_cast<QWidget*>(items) : s.grades(), Qt::Key(key));
+    }
+    if (grade == 0) {
+      QCOMPARE(gameSignature(*s.form, s.host), before);
+      QCOMPARE(s.grades()->currentIndex(), 0);
+      QCOMPARE(s.grades()->view()->isVisible(), !keys.isEmpty() && keys.last() != Qt::Key_Escape);
+    } else {
+      QVERIFY2(newGameAt(s, grade), qPrintable(gameSignature(*s.form, s.host)));
+    }
   }
 
   void disabledControlsTakeNoInput_data() {
@@ -418,6 +447,14 @@ class WindowInputTest : public QObject {
     help->setFocus(Qt::TabFocusReason);
     QVERIFY(help->grab().toImage() != plain);
     QVERIFY(s.view->board()->grab().toImage() != boardFocused);
+    // The ring is yellow, as the help's keyboard section says.
+    const QImage ring = help->grab().toImage();
+    bool yellow = false;
+    for (int x = 0; x < ring.width() && !yellow; ++x) {
+      const QColor c = ring.pixelColor(x, ring.height() / 2);
+      yellow = c.red() > 200 && c.green() > 180 && c.blue() < 80;
+    }
+    QVERIFY(yellow);
   }
 
   // Enter twice in practice: the second Enter sets another question of the same count, and an
@@ -437,6 +474,90 @@ class WindowInputTest : public QObject {
     s.click(s.form->BtnShutudai);
     s.key(Qt::Key_Return);
     QVERIFY(questionOn(s));
+  }
+
+  // A key pressed again on a button that greyed itself out reaches no other control: the window
+  // holds the focus where the button was, rings its place, and Tab goes on from there.
+  void greyedButtonKeepsTheNextKey_data() {
+    QTest::addColumn<Step>("prepare");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("key");
+    const Step none = [](WindowScene&) {};
+    for (int key : {Qt::Key_Space, Qt::Key_Return}) {
+      QTest::addRow("ヒント, key %x", key) << none << QByteArray("BtnHint") << key;
+      QTest::addRow("やり直し, key %x", key) << Step(slideOnce) << QByteArray("BtnRepeat") << key;
+    }
+  }
+  void greyedButtonKeepsTheNextKey() {
+    QFETCH(Step, prepare);
+    QFETCH(QByteArray, button);
+    QFETCH(int, key);
+    WindowScene s;
+    prepare(s);
+    QWidget* pressed = nullptr;
+    for (ui::Control* c : s.form->AllControls())
+      if (c->name == QString::fromLatin1(button)) pressed = s.widget(*c);
+    s.keyOn(pressed, key);
+    QVERIFY(!pressed->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), s.view.get());
+    const QString before = gameSignature(*s.form, s.host);
+    s.key(key);
+    QCOMPARE(gameSignature(*s.form, s.host), before);
+    QVERIFY(!s.form->GiveUp && !s.form->KaitoShowing && s.form->WaitingTileUp());
+    const QRect place = pressed->geometry().adjusted(-4, -4, 4, 4);
+    const QImage held = s.view->grab(place).toImage();
+    s.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), s.widget(s.form->BtnKaito));
+    QVERIFY2(s.view->grab(place).toImage() != held, "no ring where the focus was held");
+  }
+
+  // A hint moves no tile: Enter still waits for the first slide.
+  void enterAfterAHintWaitsForASlide() {
+    WindowScene s;
+    s.key(Qt::Key_H);
+    QVERIFY(s.form->HintsShown());
+    s.key(Qt::Key_Return);
+    QVERIFY(s.form->WaitingTileUp() && !s.form->LblHantei[0]->visible);
+    slideOnce(s);
+    s.key(Qt::Key_Return);
+    QVERIFY(judged(s));
+  }
+
+  // A result picture shown under a pointer that has not moved stays for its countdown: the enter
+  // event Qt sends for it is not the player's. Moving the pointer on it puts it away.
+  void resultPictureUnderAStillPointerStays() {
+    WindowScene s;
+    QWidget* picture = s.widget(s.form->ImgTitle);
+    const QPoint middle = picture->geometry().center();
+    QTest::mouseMove(s.view.get(), middle);  // the mouse left over the middle of the board
+    s.key(Qt::Key_Space);
+    QVERIFY(judged(s));
+    QVERIFY(picture->isVisible());
+    QEnterEvent enter(picture->rect().center(), picture->rect().center(),
+                      QPointF(picture->mapToGlobal(picture->rect().center())));
+    QApplication::sendEvent(picture, &enter);
+    QVERIFY(s.form->ImgTitle.visible);
+    s.tick();
+    QVERIFY(s.form->ImgTitle.visible);
+    QTest::mouseMove(s.view.get(), middle + QPoint(3, 3));
+    QVERIFY(!s.form->ImgTitle.visible);
+  }
+
+  // Back from practice to real play by mouse: the count box hides, and the keys reach the board
+  // of the real question.
+  void keysReachTheBoardBackFromPractice() {
+    WindowScene s;
+    slideOnce(s);
+    QTest::mouseClick(s.modeButton(u"練習"_s), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), s.countBox());
+    QTest::mouseClick(s.modeButton(u"本番"_s), Qt::LeftButton);
+    QVERIFY(boardHasFocus(s));
+    const int moves = s.form->PanelMoveCount;
+    moveGapTo(s, 5);
+    const int slid = s.form->PanelMoveCount;
+    s.key(Qt::Key_Left);
+    QCOMPARE(s.form->PanelMoveCount, slid + 1);
+    QVERIFY(moves <= slid);
   }
 };
 

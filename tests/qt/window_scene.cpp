@@ -54,7 +54,7 @@ QRadioButton* WindowScene::modeButton(const QString& text) const {
 }
 
 void WindowScene::tick() {
-  view->forward([this] { form->Timer1Timer(); });
+  view->tick();
 }
 
 void WindowScene::click(const ui::Control& control) {

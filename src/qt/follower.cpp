@@ -1,0 +1,107 @@
+#include "qt/follower.h"
+
+#include <QWidget>
+
+#include "app/form1.h"
+#include "qt/announcer.h"
+#include "qt/board_widget.h"
+
+namespace view {
+
+// Where the keyboard focus goes after a change of the model. Qt's own default (the next widget
+// in the chain when the focused one greys out or hides) is never left to decide: it handed a
+// second Space to the button beside a greyed one.
+//
+//   what changed                                        where the focus goes
+//   ------------------------------------------------    -------------------------------------
+//   a question went live: the title ended, 出題 or N,   the board
+//   a practice count with Enter, a grade picked, a
+//   mode switched back to a question, a saved game
+//   resumed
+//   practice mode asks for a count                      the count box
+//   the focused control greyed out or hid               held where it was: the window keeps
+//   (e.g. ヒント, やり直し, the count box)              the keys, rings the control's place,
+//                                                       and Tab goes on from it (MainView)
+//   a box or window closed                              back where it was (Qt), or held as
+//                                                       above when that control greyed out
+//   anything else                                       unchanged
+//
+// The board is never where a greyed control's key goes: Space there drops the waiting tile.
+
+Follower::Follower(const TForm1& form, Targets targets)
+    : form_(form), targets_(std::move(targets)) {
+  shownBoard_.fill(-2);
+  countRequests_ = form.EditRenshuLevel.focusRequests;
+}
+
+void Follower::follow() {
+  const ModelChanges changes = compare();
+  followBoard(changes);
+  followFocus(changes);
+  targets_.announcer->tell(form_, changes);
+}
+
+ModelChanges Follower::compare() {
+  ModelChanges c;
+  compareBoard(c);
+  c.questionWentLive = questionWentLive();
+  c.countAsked = countRequests_ != form_.EditRenshuLevel.focusRequests;
+  countRequests_ = form_.EditRenshuLevel.focusRequests;
+  const bool marks = form_.LblHantei[0]->visible;
+  c.marksAppeared = marks && !marksShown_;
+  marksShown_ = marks;
+  const QString picture = form_.ImgTitle.visible ? form_.ImgTitle.image : QString();
+  if (!picture.isEmpty() && picture != picture_ && picture != QLatin1String("title.png"))
+    c.resultPicture = picture;
+  picture_ = picture;
+  const bool badge = form_.RectNewRecord.visible;
+  c.badgeAppeared = badge && !badgeShown_;
+  badgeShown_ = badge;
+  return c;
+}
+
+void Follower::compareBoard(ModelChanges& c) {
+  int oldGap = -1, newGap = -1;
+  for (int cell = 0; cell < 16; ++cell) {
+    const int now = form_.Map[cell].No;
+    if (shownBoard_[cell] == now) continue;
+    c.cells << cell;
+    if (shownBoard_[cell] == -1) oldGap = cell;
+    if (now == -1) newGap = cell;
+    shownBoard_[cell] = now;
+  }
+  if (c.cells.size() == 2 && oldGap >= 0 && newGap >= 0) {
+    c.oldGap = oldGap;
+    c.newGap = newGap;
+  }
+}
+
+bool Follower::questionWentLive() {
+  const bool live = form_.Kaitothu && form_.WaitingTileUp();
+  const bool other = form_.ShutudaiPanelNo != questionStart_ || form_.Mondai != questionIdioms_;
+  const bool wentLive = live && (!questionLive_ || other);
+  questionLive_ = live;
+  if (live) {
+    questionStart_ = form_.ShutudaiPanelNo;
+    questionIdioms_ = form_.Mondai;
+  }
+  return wentLive;
+}
+
+void Follower::followBoard(const ModelChanges& c) {
+  if (c.cells.isEmpty()) return;
+  if (c.oldGap >= 0)
+    targets_.board->tileMovedTo(c.oldGap, c.cells);
+  else
+    targets_.board->cellsChanged(c.cells);
+}
+
+void Follower::followFocus(const ModelChanges& c) {
+  if (c.questionWentLive) {
+    targets_.board->setFocus(Qt::OtherFocusReason);
+  } else if (c.countAsked) {
+    if (QWidget* box = targets_.countBox()) box->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+}  // namespace view

@@ -1,0 +1,61 @@
+#pragma once
+// Everything the window does after the model changed, found by comparing the model with what was
+// last shown, once at the end of each sync: the screen reader told of moved tiles and of news,
+// and the keyboard focus put where the change calls for.
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QWidget;
+class TForm1;
+
+namespace view {
+
+class Announcer;
+class BoardWidget;
+
+// What changed in the model since the last sync, each found once, here.
+struct ModelChanges {
+  QList<int> cells;              // cells whose tile changed
+  int oldGap = -1, newGap = -1;  // set when one tile slid from newGap into oldGap
+  bool questionWentLive = false;
+  bool countAsked = false;  // practice mode asks for a count
+  bool marksAppeared = false;
+  QString resultPicture;  // a result picture newly shown (not the title)
+  bool badgeAppeared = false;
+};
+
+class Follower {
+ public:
+  struct Targets {
+    BoardWidget* board = nullptr;
+    Announcer* announcer = nullptr;
+    std::function<QWidget*()> countBox;  // made only once practice mode is first shown
+  };
+  Follower(const TForm1& form, Targets targets);
+
+  void follow();
+
+ private:
+  ModelChanges compare();
+  void compareBoard(ModelChanges& changes);
+  bool questionWentLive();
+  void followBoard(const ModelChanges& changes);
+  void followFocus(const ModelChanges& changes);
+
+  const TForm1& form_;
+  Targets targets_;
+  std::array<int, 16> shownBoard_{};
+  // The question last seen live: its starting arrangement and its idioms tell one from another.
+  bool questionLive_ = false;
+  std::array<int, 16> questionStart_{};
+  std::array<QString, 4> questionIdioms_;
+  int countRequests_ = 0;
+  bool marksShown_ = false;
+  QString picture_;
+  bool badgeShown_ = false;
+};
+
+}  // namespace view
