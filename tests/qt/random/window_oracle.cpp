@@ -115,8 +115,10 @@ QStringList WindowOracle::afterEvent(const Act& act) {
 }
 
 QStringList WindowOracle::focusFaults() const {
+  // A box that has just closed keeps its focus widget until the desktop activates the window
+  // below: that focus is nowhere.
   QWidget* w = QApplication::focusWidget();
-  if (!w || (w->isVisible() && w->isEnabled())) return {};
+  if (!w || !w->window()->isVisible() || (w->isVisible() && w->isEnabled())) return {};
   return {QStringLiteral("the focus is on a %1 widget (%2 \"%3\")")
               .arg(w->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"),
                    QString::fromLatin1(w->metaObject()->className()), w->accessibleName())};
@@ -145,11 +147,12 @@ QStringList WindowOracle::afterStep(const QList<Act>& acts) {
   faults += markFaults();
   const Game& b = before_;
   const Game now = read();
-  if ((!b.giveUp && now.giveUp) || (!b.replay && now.replay)) {
+  // The end of the title phase may take up a saved game in any state.
+  if (!b.title && ((!b.giveUp && now.giveUp) || (!b.replay && now.replay))) {
     if (!pressedKaito(acts)) faults << QStringLiteral("the question was given up unasked");
   }
   const bool mode = actedOnMode(acts);
-  if (now.renshu != b.renshu && !mode)
+  if (!b.title && now.renshu != b.renshu && !mode)
     faults << QStringLiteral("the mode changed without a mode button");
   if (!b.renshu && !now.renshu && !b.title && !b.gameClear && !mode) {
     const bool lost = now.kyu != b.kyu || now.total < b.total ||

@@ -117,19 +117,23 @@ QString WindowPlayer::play(int events) {
 void WindowPlayer::step() {
   acts_.clear();
   oracle_.beforeStep();
-  randomInput();
+  if (!campaign_ && chance(1)) campaign_ = 40 + roll(200);
+  if (campaign_ > 0) --campaign_;
+  if (campaign_ > 0 && chance(70))
+    playOn();
+  else
+    randomInput();
   if (!fault_.isEmpty()) return;
   const QStringList faults = oracle_.afterStep(acts_);
   if (!faults.isEmpty()) fail(faults);
 }
 
 void WindowPlayer::randomInput() {
-  // A closed box hands the keyboard back to the window below it, as the desktop does.
-  if (!QApplication::activeWindow()) {
-    QWidget* modal = QApplication::activeModalWidget();
-    QApplication::setActiveWindow(modal ? modal : scene_.view.get());
-  }
-  const bool modal = QApplication::activeModalWidget() != nullptr;
+  // The desktop gives the keyboard to a box when it opens, and back to the window below it when
+  // it closes.
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* active = modal ? modal : scene_.view.get();
+  if (QApplication::activeWindow() != active) QApplication::setActiveWindow(active);
   const bool popup = QApplication::activePopupWidget() != nullptr;
   const bool canRestart = depth_ == 0 && !modal && !popup;
   const int weights[] = {140, 220, 30, 10, 50, 80, 400, canRestart ? 3 : 0};
@@ -166,6 +170,64 @@ void WindowPlayer::randomInput() {
   }
 }
 
+// A player who knows the answer: undoes the scramble tile by tile with the mouse, drops the
+// waiting tile and sets the next question, so that stages, games and records are reached. It
+// reads the model to choose its move, as a player reads the board; the oracle never does.
+void WindowPlayer::playOn() {
+  const TForm1& f = *scene_.form;
+  if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || f.Renshu) {
+    randomInput();
+    return;
+  }
+  const bool waitingUp = f.PanelMoji[f.OutPanelNo].y < 0;
+  if (!f.Kaitothu || !waitingUp || f.GiveUp) {
+    if (f.BtnShutudai.enabled && f.Timer1.interval >= 1000 && chance(50))
+      clickOn(f.BtnShutudai);
+    else
+      tick();
+    return;
+  }
+  const int level = std::clamp(f.Level, 0, 100);
+  std::array<int, 16> cells{};
+  std::copy(f.ShutudaiPanelNo.begin(), f.ShutudaiPanelNo.end(), cells.begin());
+  int undone = 0;
+  for (; undone <= level; ++undone) {
+    bool same = true;
+    for (int c = 0; c < 16; ++c) same = same && f.Map[c].No == cells[c];
+    if (same || undone == level) break;
+    const int k = level - 1 - undone;
+    std::replace(cells.begin(), cells.end(), f.MovePanelNo[k], -1);
+    cells[f.OldSpaceNo[k]] = f.MovePanelNo[k];
+  }
+  bool same = true;
+  for (int c = 0; c < 16; ++c) same = same && f.Map[c].No == cells[c];
+  if (!same) {
+    if (f.BtnRepeat.enabled) clickOn(f.BtnRepeat);
+    else randomInput();
+    return;
+  }
+  if (undone == level)
+    clickOn(f.PanelMoji[f.OutPanelNo]);
+  else
+    clickOn(f.PanelMoji[f.MovePanelNo[level - 1 - undone]]);
+}
+
+void WindowPlayer::clickOn(const ui::Control& control) {
+  QWidget* w = scene_.widget(control);
+  Act act;
+  act.kind = Act::Click;
+  act.to = w->mapToGlobal(w->rect().center());
+  act.under = w;
+  act.underEnabled = w->isEnabled();
+  act.where = describe(w);
+  deliver(act, [this, act] {
+    movePointer(act.to);
+    QWindow* window = scene_.view->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, window->mapFromGlobal(act.to));
+  });
+  ++stats_.clicks;
+}
+
 void WindowPlayer::tick() {
   Act act;
   // The timer runs inside boxes too, but not without end inside boxes opened by ticks.
@@ -199,6 +261,8 @@ void WindowPlayer::pointerInput(Act::Kind kind) {
   Act act;
   act.kind = kind;
   act.to = randomPoint(top);
+  // QTest takes a window's point (0,0) for "the middle of the window".
+  if (top->mapFromGlobal(act.to).isNull()) act.to += QPoint(1, 0);
   // Qt hands the input to the widget at that point of the window it was sent to (or to the
   // open drop-down).
   act.under = top->childAt(top->mapFromGlobal(act.to));

@@ -54,6 +54,8 @@ class WindowPlayer {
   void pointerInput(Act::Kind kind);
   void keyInput();
   void tick();
+  void playOn();
+  void clickOn(const ui::Control& control);
   void restart();
   void whileOpen(QWidget& modal);
   void whenMenuOpens();
@@ -74,6 +76,7 @@ class WindowPlayer {
   QPoint pointer_;
   int limit_ = 0;
   int depth_ = 0;
+  int campaign_ = 0;  // steps left of playing on to the answer
   bool starting_ = false;
   QString fault_;
   QStringList log_;
