@@ -200,7 +200,9 @@ bool WindowOracle::pickedGrade(const QList<Act>& acts) const {
   QWidget* popup = scene_.grades()->view()->window();
   for (const Act& a : acts) {
     if (!a.gradesOpen) continue;
-    if (a.isEnterKey() || (a.isClick() && within(popup, a.under))) return true;
+    // The drop-down takes a click of either button on an item as the pick.
+    const bool click = a.isClick() || a.kind == Act::RightClick;
+    if (a.isEnterKey() || (click && within(popup, a.under))) return true;
   }
   return false;
 }
