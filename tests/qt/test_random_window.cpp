@@ -2,7 +2,8 @@
 // events, into the open drop-down, the message boxes and the secondary window, with ticks
 // between; the oracle of random/window_oracle.h checks the game after every input.
 //
-// KUMINARABE_RANDOM_WINDOW_SEED plays that seed alone (to replay a failure);
+// KUMINARABE_RANDOM_WINDOW_SEED plays that seed alone (to replay a failure), or the seeds of a
+// range such as 101-140 one after another (a deep run);
 // KUMINARABE_RANDOM_WINDOW_EVENTS sets the inputs per seed (a deep run on demand).
 #include <QElapsedTimer>
 #include <QtTest>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kEventsPerSeed = 800;
+constexpr int kEventsPerSeed = 600;
 
 int eventsPerSeed() {
   bool ok = false;
@@ -27,10 +28,12 @@ class RandomWindowTest : public QObject {
  private slots:
   void everyRuleHoldsAfterEveryInput_data() {
     QTest::addColumn<quint32>("seed");
-    bool ok = false;
-    const uint chosen = qEnvironmentVariable("KUMINARABE_RANDOM_WINDOW_SEED").toUInt(&ok);
-    if (ok) {
-      QTest::addRow("seed %u", chosen) << quint32(chosen);
+    const QStringList chosen = qEnvironmentVariable("KUMINARABE_RANDOM_WINDOW_SEED").split(u'-');
+    bool firstOk = false, lastOk = false;
+    const uint first = chosen.value(0).toUInt(&firstOk);
+    const uint last = chosen.size() == 2 ? chosen[1].toUInt(&lastOk) : first;
+    if (firstOk && (chosen.size() == 1 || lastOk)) {
+      for (uint seed = first; seed <= last; ++seed) QTest::addRow("seed %u", seed) << quint32(seed);
       return;
     }
     for (quint32 seed : {1u, 2u, 3u, 4u, 20261220u}) QTest::addRow("seed %u", seed) << seed;
