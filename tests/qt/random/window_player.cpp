@@ -54,6 +54,10 @@ const std::vector<KeyChoice>& keys() {
   return list;
 }
 
+bool within(const QWidget* outer, const QWidget* w) {
+  return outer && w && (outer == w || outer->isAncestorOf(w));
+}
+
 // Tooltips open windows of their own after a wall-clock pause: left out, so that a seed plays
 // the same way however fast the machine is.
 class NoToolTips : public QObject {
@@ -252,6 +256,13 @@ QPoint WindowPlayer::randomPoint(QWidget* top) {
   return r.topLeft() + QPoint(roll(r.width()), roll(r.height()));
 }
 
+QWidget* WindowPlayer::topAt(const QPoint& global) const {
+  for (QWidget* w : {QApplication::activePopupWidget(), QApplication::activeModalWidget()})
+    if (w && w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(global))
+      return w;
+  return scene_.view.get();
+}
+
 void WindowPlayer::pointerInput(Act::Kind kind) {
   QWidget* top = scene_.view.get();
   if (QWidget* popup = QApplication::activePopupWidget(); popup && chance(75))
@@ -261,10 +272,10 @@ void WindowPlayer::pointerInput(Act::Kind kind) {
   Act act;
   act.kind = kind;
   act.to = randomPoint(top);
+  // The input lands in the uppermost window at that point, and there on the widget under it.
+  top = topAt(act.to);
   // QTest takes a window's point (0,0) for "the middle of the window".
   if (top->mapFromGlobal(act.to).isNull()) act.to += QPoint(1, 0);
-  // Qt hands the input to the widget at that point of the window it was sent to (or to the
-  // open drop-down).
   act.under = top->childAt(top->mapFromGlobal(act.to));
   if (!act.under) act.under = top;
   act.underEnabled = act.under && act.under->isEnabled();
@@ -289,7 +300,10 @@ void WindowPlayer::pointerInput(Act::Kind kind) {
         break;
       case Act::Wheel: {
         // As the platform delivers it: to the window, which finds the widget under the pointer
-        // (or the open drop-down) and refuses it while a box is open.
+        // (or the open drop-down). Like the mouse and the keys, it never reaches a window that a
+        // box blocks.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !within(modal, target) && !QApplication::activePopupWidget()) break;
         QWheelEvent e(local, act.to, QPoint(), QPoint(0, 120 * act.wheelSteps), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(w, &e);
@@ -332,13 +346,11 @@ void WindowPlayer::keyInput() {
   act.modifiers = choice.modifiers;
   act.where = describe(QApplication::focusWidget());
   deliver(act, [this, choice] {
-    // To the window that has the keyboard, as the platform sends them.
-    QWindow* w = QGuiApplication::focusWindow();
-    if (!w) {
-      QWidget* modal = QApplication::activeModalWidget();
-      w = (modal ? modal : scene_.view.get())->windowHandle();
-    }
-    QTest::keyClick(w, choice.key, choice.modifiers);
+    // To the window that has the keyboard, as the platform sends them: an open drop-down or
+    // menu takes them from there.
+    QWidget* modal = QApplication::activeModalWidget();
+    QTest::keyClick((modal ? modal : scene_.view.get())->windowHandle(), choice.key,
+                    choice.modifiers);
   });
   ++stats_.keys;
 }
@@ -380,8 +392,8 @@ void WindowPlayer::whileOpen(QWidget& modal) {
   }
 }
 
-// A context menu (the count box has one) runs its own event loop: the player works it from
-// there until it closes.
+// Some context menus (a scroll bar's) run their own event loop: the player works them from there
+// until they close.
 void WindowPlayer::whenMenuOpens() {
   QTimer::singleShot(0, [this] {
     QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -436,6 +448,9 @@ void WindowPlayer::note(const QString& what) {
               .arg(stats_.events + 1, 7)
               .arg(QString(depth_ * 2, QLatin1Char(' ')), what);
   if (log_.size() > kLogLines) log_.removeFirst();
+  // Every input as it goes out, for a run that hangs instead of failing.
+  static const bool trace = qEnvironmentVariableIsSet("KUMINARABE_RANDOM_WINDOW_TRACE");
+  if (trace) qInfo("%s", qPrintable(log_.last()));
 }
 
 void WindowPlayer::fail(const QStringList& faults) {

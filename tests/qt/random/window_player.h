@@ -62,6 +62,7 @@ class WindowPlayer {
   void deliver(Act act, const std::function<void()>& send);
   void movePointer(const QPoint& global);
   QPoint randomPoint(QWidget* top);
+  QWidget* topAt(const QPoint& global) const;
   QString describe(QWidget* w) const;
   void note(const QString& what);
   void fail(const QStringList& faults);
