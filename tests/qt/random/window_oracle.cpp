@@ -1,6 +1,7 @@
 #include "window_oracle.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -19,6 +20,10 @@ const QString kGameClearPicture = QStringLiteral("GameClear.png");
 bool isResultPicture(const QString& image) {
   return image == QLatin1String("seikai.png") || image == QLatin1String("fuseikai.png") ||
          image == kGameClearPicture;
+}
+
+bool hasGap(const std::array<int, 16>& cells) {
+  return std::find(cells.begin(), cells.end(), -1) != cells.end();
 }
 
 bool within(const QWidget* outer, const QWidget* w) {
@@ -68,6 +73,7 @@ WindowOracle::Game WindowOracle::read() const {
   g.solving = f.Kaitothu && waitingUp;
   QStringList parts(f.Mondai.begin(), f.Mondai.end());
   for (int no : f.ShutudaiPanelNo) parts << QString::number(no);
+  std::copy(f.ShutudaiPanelNo.begin(), f.ShutudaiPanelNo.end(), g.start.begin());
   g.question = parts.join(QLatin1Char(' '));
   for (int c = 0; c < 16; ++c) g.cells[c] = f.Map[c].No;
   return g;
@@ -91,15 +97,19 @@ void WindowOracle::follow(const Act& act) {
   if (g.question != last_.question) {
     // A question taken from the saved game (at the start, or back in real play) may have had
     // its slides before.
-    slid_ = (last_.title && !g.title) || g.renshu != last_.renshu;
+    slid_ = (last_.title && !g.title) || g.renshu != last_.renshu ||
+            (hasGap(g.cells) && g.cells != g.start);
     if (g.renshu && g.solving) context_.practiceQuestionSet = true;
-  } else if (g.solving && last_.solving && g.cells != last_.cells) {
+  } else if (hasGap(g.cells) && hasGap(last_.cells) && g.cells != last_.cells) {
+    // A click on a tile both takes up the question again (after the count box was clicked, say)
+    // and slides it.
     slid_ = true;
   }
   if (g.renshu && !last_.renshu) context_.practiceQuestionSet = false;
   const bool pressed = act.kind == Act::Click || act.kind == Act::DoubleClick ||
                        act.kind == Act::RightClick;
-  if (pressed && act.underEnabled && act.under == scene_.countBox()) {
+  // A box blocks the window under it: a press there reaches nothing.
+  if (pressed && !act.modalOpen && act.underEnabled && act.under == scene_.countBox()) {
     context_.practiceQuestionSet = false;
   }
   last_ = g;
@@ -147,8 +157,10 @@ QStringList WindowOracle::afterStep(const QList<Act>& acts) {
   faults += markFaults();
   const Game& b = before_;
   const Game now = read();
-  // The end of the title phase may take up a saved game in any state.
-  if (!b.title && ((!b.giveUp && now.giveUp) || (!b.replay && now.replay))) {
+  // The end of the title phase, and the way back to real play, take up a saved game in any
+  // state.
+  const bool restored = b.title || now.renshu != b.renshu;
+  if (!restored && ((!b.giveUp && now.giveUp) || (!b.replay && now.replay))) {
     if (!pressedKaito(acts)) faults << QStringLiteral("the question was given up unasked");
   }
   const bool mode = actedOnMode(acts);
@@ -171,7 +183,7 @@ QStringList WindowOracle::afterStep(const QList<Act>& acts) {
   if (b.solving && !b.title && now.question != b.question && !setsQuestion(acts))
     faults << QStringLiteral("the question being solved was replaced unasked");
   const bool dropped = b.solving && !now.solving && now.question == b.question &&
-                       std::find(now.cells.begin(), now.cells.end(), -1) == now.cells.end();
+                       !hasGap(now.cells);
   if (dropped && !slid_) {
     bool otherCause = false, enter = false;
     for (const Act& a : acts) {
@@ -255,8 +267,11 @@ void WindowOracle::pictureHidden() {
     if (a.pointerMoved() && pictureRect_.contains(a.to)) return;
   }
   if (pictureImage_ != kGameClearPicture && pictureTicks_ >= kPictureTicks) return;
+  // A picture shown behind the title goes with the title when it ends (it is the title's
+  // control).
   if (now.question != then.question || now.renshu != then.renshu || now.replay ||
-      now.kyu != then.kyu || now.title || now.gameClear != then.gameClear || pressedKaito(acts))
+      now.kyu != then.kyu || now.title || then.title || now.gameClear != then.gameClear ||
+      pressedKaito(acts))
     return;
   pending_ << QStringLiteral("the result picture %1 was put away after %2 ticks, the pointer "
                              "not moved onto it")

@@ -64,6 +64,7 @@ class WindowOracle : public QObject {
     bool solving = false;  // a question on the board, the waiting tile up
     QString question;      // the idioms and the starting arrangement
     std::array<int, 16> cells{};
+    std::array<int, 16> start{};  // the starting arrangement
   };
   Game read() const;
   void follow(const Act& act);
