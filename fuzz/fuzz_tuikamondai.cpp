@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Run run;
   fuzz::require(fuzz::startAndResume(run), "the game starts");
   TForm1& f = *run.form;
-  fuzz::require(f.TuikaJukugos == list.size() && f.TuikaJukugoSL == list.jukugo,
-                "the added idioms as parsed");
+  const IdiomList asked = withoutRepeats(list, f.JukugoSL);
+  fuzz::require(f.TuikaJukugos == asked.size() && f.TuikaJukugoSL == asked.jukugo,
+                "the added idioms as parsed, each idiom once");
   for (int question = 0; question < 4; ++question) {
     for (int k = f.Level - 1; k >= 0; --k) f.PanelMojiClick(f.MovePanelNo[k]);
     f.PanelMojiClick(f.OutPanelNo);

@@ -13,13 +13,23 @@ caught before it reaches a player.
       Notes and comments stay in the batches and never reach the list.
   check_jukugo.py check <jukugo.txt>
       Checks an existing list. Exits with status 1 when anything is wrong.
-  check_jukugo.py dict <jukugo.txt> <exceptions.tsv> [edict file]
+      A meaning is a hint shown beside the board, so it must not hand over
+      the tiles: it may hold at most two of its idiom's four characters
+      (each place counts, so a repeated character counts twice), fit the
+      hint panel (27 characters), not end in a full stop, and no two idioms
+      may share one.
+  check_jukugo.py dict <jukugo.txt> <exceptions.tsv> [edict file [skk file]]
       Compares the list with EDICT (Debian package "edict", read from
       /usr/share/edict/edict unless a file is named): reports each idiom that
       is not among EDICT's (yoji) entries and each reading that matches none
-      of EDICT's readings for it, marking those the exceptions file explains
-      (idiom<TAB>kind<TAB>reason, kind "missing" or "reading"). A report only:
-      it always exits with status 0, also when EDICT is not installed.
+      of EDICT's readings for it. When SKK-JISYO.L (Debian package "skkdic",
+      /usr/share/skk/SKK-JISYO.L unless a file is named) is installed, it
+      also reports each reading that neither dictionary holds and each on
+      which the two disagree (one holds it, the other reads the idiom
+      otherwise). Findings the exceptions file explains are marked
+      (idiom<TAB>kind<TAB>reason, kind "missing", "reading", "neither" or
+      "disagree"). A report only: it always exits with status 0, also when a
+      dictionary is not installed.
 """
 
 import re
@@ -37,6 +47,11 @@ BOM = b"\xef\xbb\xbf"
 JIS_X_0208_CODEC = "shift_jis"
 COMMENT = "#"
 BATCH_FIELDS = (3, 4)  # idiom, reading, meaning and an optional note
+# The hint panel is laid out for this many characters a meaning.
+MEANING_MAX_LENGTH = 27
+# A meaning holding more of its idiom's tiles than this spells the answer.
+MEANING_MAX_TILES = 2
+FULL_STOP = "。"
 
 
 def is_kanji(ch):
@@ -65,11 +80,23 @@ def reading_problem(reading):
     return None
 
 
-def meaning_problem(meaning, reading):
+def tiles_in_meaning(idiom, meaning):
+    """How many of the idiom's tiles the meaning holds; each place counts on its own."""
+    return sum(1 for ch in idiom if ch in meaning)
+
+
+def meaning_problem(meaning, reading, idiom):
     if not meaning:
         return "meaning is empty"
     if meaning == reading:
         return "meaning only repeats the reading"
+    if len(meaning) > MEANING_MAX_LENGTH:
+        return f"meaning is {len(meaning)} characters, the hint panel fits {MEANING_MAX_LENGTH}"
+    if meaning.endswith(FULL_STOP):
+        return "meaning ends in a full stop"
+    tiles = tiles_in_meaning(idiom, meaning)
+    if tiles > MEANING_MAX_TILES:
+        return f"meaning holds {tiles} of the idiom's tiles, at most {MEANING_MAX_TILES} allowed"
     return None
 
 
@@ -104,13 +131,15 @@ def line_problems(raw):
 def group_problems(lines):
     problems = []
     first_line_of = {}
+    # Two rows with one hint cannot be told apart.
+    first_with_meaning = {}
     for start in range(0, len(lines) - LINES_PER_IDIOM + 1, LINES_PER_IDIOM):
         meaning, idiom, reading = lines[start : start + LINES_PER_IDIOM]
         where = f"line {start + 2} ({idiom})"
         for problem in (
             idiom_problem(idiom),
             reading_problem(reading),
-            meaning_problem(meaning, reading),
+            meaning_problem(meaning, reading, idiom),
         ):
             if problem:
                 problems.append(f"{where}: {problem}")
@@ -118,6 +147,10 @@ def group_problems(lines):
             problems.append(f"{where}: duplicate of line {first_line_of[idiom]}")
         else:
             first_line_of[idiom] = start + 2
+        if meaning in first_with_meaning:
+            problems.append(f"{where}: meaning shared with {first_with_meaning[meaning]}")
+        else:
+            first_with_meaning[meaning] = idiom
     return problems
 
 
@@ -142,8 +175,14 @@ def read_batches(folder):
     """(idiom, reading, meaning) rows of every batch, first occurrence wins."""
     rows = []
     seen = {}
-    for batch in sorted(Path(folder).glob("batch*.tsv")):
-        text = batch.read_text(encoding="utf-8")
+    batches = sorted(Path(folder).glob("batch*.tsv"))
+    if not batches:
+        raise SystemExit(f"no batch*.tsv files in {folder}")
+    for batch in batches:
+        try:
+            text = batch.read_text(encoding="utf-8")
+        except (OSError, UnicodeDecodeError) as err:
+            raise SystemExit(f"cannot read {batch}: {err}") from None
         for number, line in enumerate(text.splitlines(), 1):
             if not line.strip() or line.startswith(COMMENT):
                 continue
@@ -163,23 +202,35 @@ def read_batches(folder):
 def build(folder, list_path):
     rows = read_batches(folder)
     out = "".join(f"{meaning}\n{idiom}\n{reading}\n" for idiom, reading, meaning in rows)
-    Path(list_path).write_bytes(out.encode("utf-8"))
+    try:
+        Path(list_path).write_bytes(out.encode("utf-8"))
+    except OSError as err:
+        raise SystemExit(f"cannot write {list_path}: {err.strerror}") from None
     print(f"wrote {len(rows)} idioms to {list_path}")
     return check(list_path)
 
 
-# --- Comparison with EDICT -------------------------------------------------
+# --- Comparison with EDICT and SKK-JISYO.L ---------------------------------
 
 EDICT_PATH = "/usr/share/edict/edict"
 EDICT_ENCODING = "euc_jp"
 YOJI_TAG = "(yoji)"
 # Most idioms must be among EDICT's; the rest are listed with a reason.
 EXCEPTION_SHARE_LIMIT = 0.05
-EXCEPTION_KINDS = ("missing", "reading")
+EDICT_KINDS = ("missing", "reading")
+SKK_KINDS = ("neither", "disagree")
+EXCEPTION_KINDS = EDICT_KINDS + SKK_KINDS
 # "headwords [readings] /glosses/"; both headwords and readings may be
 # several, separated by ";", each possibly tagged like 一會(iK) or こと(P).
 EDICT_LINE = re.compile(r"^(?P<words>[^ \[/]+) (?:\[(?P<readings>[^\]]*)\] )?/(?P<glosses>.*)$")
 EDICT_TAG = re.compile(r"\([^)]*\)")
+
+SKK_PATH = "/usr/share/skk/SKK-JISYO.L"
+SKK_ENCODING = "euc_jp"
+# Entries before this marker are verb stems with a trailing okurigana letter.
+SKK_WORDS_MARKER = ";; okuri-nasi entries."
+SKK_COMMENT = ";"
+SKK_ANNOTATION = ";"
 
 
 def edict_forms(field):
@@ -204,6 +255,25 @@ def parse_edict(lines):
     return yoji, everything
 
 
+def parse_skk(lines):
+    """{word: readings} of SKK's plain entries: "reading /word/word;annotation/"."""
+    words = {}
+    in_words = False
+    for line in lines:
+        line = line.rstrip("\n")
+        if line.startswith(SKK_COMMENT):
+            in_words = in_words or line.startswith(SKK_WORDS_MARKER)
+            continue
+        reading, _, candidates = line.partition(" /")
+        if not in_words or not candidates:
+            continue
+        for candidate in candidates.split("/"):
+            word = candidate.split(SKK_ANNOTATION, 1)[0]
+            if word:
+                words.setdefault(word, set()).add(reading)
+    return words
+
+
 def read_list(list_path):
     """(idiom, reading) pairs of a list in the game's format."""
     lines = Path(list_path).read_text(encoding="utf-8").splitlines()
@@ -214,7 +284,7 @@ def read_list(list_path):
 
 
 def read_exceptions(path):
-    """{(idiom, kind): reason}; a missing file explains nothing, a malformed line raises ValueError."""
+    """{(idiom, kind): reason}; a missing file explains nothing, a bad line raises ValueError."""
     exceptions = {}
     if not Path(path).exists():
         return exceptions
@@ -224,7 +294,9 @@ def read_exceptions(path):
             continue
         fields = line.split("\t")
         if len(fields) != 3 or fields[1] not in EXCEPTION_KINDS or not fields[2].strip():
-            raise ValueError(f"{path}:{number}: expected idiom<TAB>missing|reading<TAB>reason")
+            raise ValueError(
+                f"{path}:{number}: expected idiom<TAB>{'|'.join(EXCEPTION_KINDS)}<TAB>reason"
+            )
         exceptions[(fields[0], fields[1])] = fields[2].strip()
     return exceptions
 
@@ -246,14 +318,39 @@ def dict_findings(pairs, yoji, everything):
     return findings
 
 
+def skk_findings(pairs, everything, skk):
+    """(idiom, kind, detail) for each reading neither dictionary holds or one of them contradicts.
+
+    A dictionary without the idiom says nothing about its reading; SKK-JISYO.L lacks many idioms.
+    """
+    findings = []
+    for idiom, reading in pairs:
+        edict_readings = everything.get(idiom, set())
+        skk_readings = skk.get(idiom, set())
+        in_edict = reading in edict_readings
+        in_skk = reading in skk_readings
+        if not in_edict and not in_skk:
+            findings.append((idiom, "neither", f"reading {reading} is in neither dictionary"))
+        elif in_edict != in_skk and edict_readings and skk_readings:
+            detail = (
+                f"reading {reading}, EDICT reads {'/'.join(sorted(edict_readings))}, "
+                f"SKK reads {'/'.join(sorted(skk_readings))}"
+            )
+            findings.append((idiom, "disagree", detail))
+    return findings
+
+
 def reading_detail(reading, readings):
     if reading in readings:
         return f"reading {reading} agrees"
     return f"reading {reading}, EDICT reads {'/'.join(sorted(readings))}"
 
 
-def dict_report(pairs, findings, exceptions):
-    """Report lines; every finding appears, marked by whether it is explained."""
+def dict_report(pairs, findings, exceptions, kinds=EXCEPTION_KINDS):
+    """Report lines; every finding appears, marked by whether it is explained.
+
+    `kinds` are the kinds this run could find: an exception of another kind is not stale.
+    """
     report = []
     unexplained = 0
     for idiom, kind, detail in findings:
@@ -265,18 +362,30 @@ def dict_report(pairs, findings, exceptions):
             report.append(f"explained {kind} {idiom}: {detail} -- {reason}")
     found = {(idiom, kind) for idiom, kind, _ in findings}
     for idiom, kind in sorted(set(exceptions) - found):
-        report.append(f"stale exception {kind} {idiom}: EDICT no longer disagrees; remove it")
-    share = len(findings) / len(pairs) if pairs else 0.0
+        if kind in kinds:
+            report.append(f"stale exception {kind} {idiom}: no longer found; remove it")
+    edict_count = sum(1 for _, kind, _ in findings if kind in EDICT_KINDS)
+    share = edict_count / len(pairs) if pairs else 0.0
     report.append(
-        f"{len(pairs)} idioms, {len(findings)} exception(s) ({share:.1%}, limit "
-        f"{EXCEPTION_SHARE_LIMIT:.0%}), {unexplained} without a reason"
+        f"{len(pairs)} idioms, {len(findings)} finding(s), {edict_count} against EDICT "
+        f"({share:.1%}, limit {EXCEPTION_SHARE_LIMIT:.0%}), {unexplained} without a reason"
     )
     if share > EXCEPTION_SHARE_LIMIT:
         report.append("over the limit: replace idioms rather than explain more of them")
     return report
 
 
-def dict_check(list_path, exceptions_path, edict_path=EDICT_PATH):
+def read_skk(skk_path):
+    """SKK's words, or None with a note when the dictionary is not installed."""
+    if not Path(skk_path).exists():
+        print(f"SKK-JISYO.L is not installed ({skk_path} is missing): EDICT alone compared.")
+        print("Install the Debian package skkdic to compare them with it too.")
+        return None
+    with open(skk_path, encoding=SKK_ENCODING, errors="replace") as skk:
+        return parse_skk(skk)
+
+
+def dict_check(list_path, exceptions_path, edict_path=EDICT_PATH, skk_path=SKK_PATH):
     if not Path(edict_path).exists():
         print(f"EDICT is not installed ({edict_path} is missing): nothing compared.")
         print("Install the Debian package edict to run this check.")
@@ -284,13 +393,18 @@ def dict_check(list_path, exceptions_path, edict_path=EDICT_PATH):
     try:
         with open(edict_path, encoding=EDICT_ENCODING, errors="replace") as edict:
             yoji, everything = parse_edict(edict)
+        skk = read_skk(skk_path)
         pairs = read_list(list_path)
         exceptions = read_exceptions(exceptions_path)
     except (OSError, ValueError) as err:  # UnicodeDecodeError is a ValueError
-        print(f"cannot compare with EDICT: {err}")
+        print(f"cannot compare with the dictionaries: {err}")
         return 0
     findings = dict_findings(pairs, yoji, everything)
-    for line in dict_report(pairs, findings, exceptions):
+    kinds = EDICT_KINDS
+    if skk is not None:
+        findings += skk_findings(pairs, everything, skk)
+        kinds = EXCEPTION_KINDS
+    for line in dict_report(pairs, findings, exceptions, kinds):
         print(line)
     return 0
 
@@ -300,7 +414,7 @@ def main(argv):
         return build(argv[2], argv[3])
     if len(argv) == 3 and argv[1] == "check":
         return check(argv[2])
-    if len(argv) in (4, 5) and argv[1] == "dict":
+    if len(argv) in (4, 5, 6) and argv[1] == "dict":
         return dict_check(*argv[2:])
     print(__doc__.strip(), file=sys.stderr)
     return 2

@@ -35,7 +35,8 @@ void TForm1::LoadTuikaMondai() {
   const QString path = DataFolda + QLatin1Char('/') + form2_texts::kTuikaMondaiFile;
   if (!QFile::exists(path)) return;
   const std::optional<AnsiLines> file = readAnsiLines(path);
-  const IdiomList list = file ? parseTuikaMondai(file->lines) : IdiomList{};
+  const IdiomList list =
+      file ? withoutRepeats(parseTuikaMondai(file->lines), JukugoSL) : IdiomList{};
   TuikaJukugos = list.size();
   if (TuikaJukugos > 0) {
     TuikaShutudaiSumi = QVector<bool>(TuikaJukugos, false);

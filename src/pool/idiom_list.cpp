@@ -1,5 +1,7 @@
 #include "pool/idiom_list.h"
 
+#include <QSet>
+
 namespace {
 
 struct GroupOrder {
@@ -28,4 +30,17 @@ IdiomList parseJukugo(const QStringList& lines) {
 
 IdiomList parseTuikaMondai(const QStringList& lines) {
   return parseGroups(lines, kTuikaHeaderLines, GroupOrder{0, 1, 2});
+}
+
+IdiomList withoutRepeats(const IdiomList& added, const QStringList& builtinIdioms) {
+  QSet<QString> known(builtinIdioms.begin(), builtinIdioms.end());
+  IdiomList kept;
+  for (int i = 0; i < added.size(); ++i) {
+    if (known.contains(added.jukugo[i])) continue;
+    known.insert(added.jukugo[i]);
+    kept.jukugo.append(added.jukugo[i]);
+    kept.imi.append(added.imi[i]);
+    kept.yomi.append(added.yomi[i]);
+  }
+  return kept;
 }

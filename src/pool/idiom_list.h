@@ -21,3 +21,8 @@ IdiomList parseJukugo(const QStringList& lines);
 
 // "NewTuikamondai.txt": a 16-line header, then groups of idiom, meaning, reading.
 IdiomList parseTuikaMondai(const QStringList& lines);
+
+// The added idioms less those spelt like a built-in idiom or an earlier added one. The same four
+// characters are the same question: kept twice, they would come twice in a round, or both in one
+// question. The first one stays with its meaning and reading; the player's file is not touched.
+IdiomList withoutRepeats(const IdiomList& added, const QStringList& builtinIdioms);

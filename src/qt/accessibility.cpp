@@ -5,12 +5,15 @@
 #include <QHash>
 
 #include "app/form1.h"
+#include "app/texts.h"
+#include "game/schedule.h"
 #include "qt/accessible_board.h"
 #include "qt/accessible_window.h"
 #include "qt/announcer.h"
 #include "qt/board_widget.h"
 #include "qt/control_widgets.h"
 #include "qt/main_view.h"
+#include "qt/style.h"
 
 namespace view {
 
@@ -20,11 +23,31 @@ QString place(int cell) {
   return QStringLiteral("%1行%2列").arg(cell / 4 + 1).arg(cell % 4 + 1);
 }
 
-QString rowText(const TForm1& form, int row) {
-  QString text;
+QStringList rowTiles(const TForm1& form, int row) {
+  QStringList tiles;
   for (int cell = row * 4; cell < row * 4 + 4; ++cell)
-    text += form.Map[cell].No >= 0 ? form.TextMoji[form.Map[cell].No].text : QString();
-  return text;
+    tiles << (form.Map[cell].No >= 0 ? form.TextMoji[form.Map[cell].No].text : QString());
+  return tiles;
+}
+
+// The idioms' meanings and the tiles' colours are numbered alike: 意味1 is the first meaning.
+QString meaningNumber(int idiom) {
+  return QStringLiteral("意味%1").arg(idiom + 1);
+}
+
+QString sentence(const QStringList& parts) {
+  QStringList kept = parts;
+  kept.removeAll(QString());
+  return kept.join(QStringLiteral("。"));
+}
+
+QString gapPlace(const TForm1& form) {
+  return QStringLiteral("すき間は") + place(form.SpaceNo);
+}
+
+// What stands for the stage in an announcement: 第n問 in real play, 練習 in practice.
+QString stageWords(const TForm1& form) {
+  return form.Renshu ? QStringLiteral("練習") : form.LblStage.text;
 }
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
@@ -35,7 +58,7 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
   if (auto* picture = dynamic_cast<PictureWidget*>(object))
     return new QAccessibleWidget(picture, QAccessible::Graphic);
   if (auto* announcer = dynamic_cast<Announcer*>(object))
-    return new QAccessibleWidget(announcer, QAccessible::AlertMessage);
+    return new QAccessibleWidget(announcer, QAccessible::Notification);
   return nullptr;
 }
 
@@ -47,28 +70,116 @@ QString cellAccessibleName(const TForm1& form, int cell) {
 }
 
 QString cellAccessibleDescription(const TForm1& form, int cell, bool withGap) {
+  QStringList parts{place(cell)};
+  // The colours of the hint are seen only: the tile tells whose meaning it goes with.
+  const int tile = form.Map[cell].No;
+  if (form.IsShowHint && form.WaitingTileUp() && tile >= 0)
+    parts << meaningNumber(tile / 4) + QStringLiteral("の色");
   // A judged board has no gap left.
   const int gap = form.SpaceNo;
-  if (!withGap || form.Map[gap].No != -1 || gap == cell) return place(cell);
-  return QStringLiteral("%1。すき間は%2").arg(place(cell), place(gap));
+  if (withGap && form.Map[gap].No == -1 && gap != cell) parts << gapPlace(form);
+  return sentence(parts);
 }
 
 QString waitingTileAccessibleName(const TForm1& form) {
   return QStringLiteral("待っている駒「%1」").arg(form.TextMoji[form.OutPanelNo].text);
 }
 
+QString labelAccessibleName(const ui::Label& label) {
+  const QString shown = spokenText(displayText(label.text));
+  // Only the counts have a caption; the move count shows a bare number.
+  if (label.hint.isEmpty() || shown.isEmpty() || !shown.front().isDigit()) return shown;
+  const QString count = shown.back().isDigit() ? shown + QStringLiteral("手") : shown;
+  return label.hint + QLatin1Char(' ') + count;
+}
+
 QString judgementAnnouncement(const TForm1& form) {
-  QStringList rows;
+  QStringList wrong, rows;
   for (int row = 0; row < 4; ++row) {
-    const QString spelled = rowText(form, row);
-    QString line = QStringLiteral("%1行目 %2 %3")
-                       .arg(row + 1)
-                       .arg(spokenText(form.LblHantei[row]->text), spelled);
-    for (int i = 0; i < 4; ++i)
-      if (form.Mondai[i] == spelled) line += QLatin1Char(' ') + form.Yomigana[i];
+    const QStringList tiles = rowTiles(form, row);
+    const QString spelled = tiles.join(QString());
+    const bool right = form.LblHantei[row]->text == texts::kMarkRight;
+    QString line = QStringLiteral("%1行目 %2 ").arg(row + 1).arg(form.LblHantei[row]->text);
+    if (!right) {
+      wrong << QStringLiteral("%1行目").arg(row + 1);
+      // Read as one word, a wrong row would be a guess for the synthesizer.
+      line += tiles.join(QStringLiteral("、"));
+    } else {
+      line += spelled;
+      for (int i = 0; i < 4; ++i)
+        if (form.Mondai[i] == spelled) line += QLatin1Char(' ') + form.Yomigana[i];
+    }
     rows << line;
   }
-  return rows.join(QStringLiteral("。"));
+  QStringList parts;
+  if (wrong.isEmpty()) {
+    parts << QStringLiteral("4行とも正解");
+    if (!form.Renshu) parts << form.LblStage.text + QStringLiteral("クリア");
+  } else {
+    parts << QStringLiteral("不正解 ") + wrong.join(QStringLiteral("、"));
+  }
+  return sentence(parts + rows);
+}
+
+QString questionAnnouncement(const TForm1& form) {
+  return sentence({stageWords(form),
+                   QStringLiteral("待っている駒「%1」").arg(form.TextMoji[form.OutPanelNo].text),
+                   gapPlace(form)});
+}
+
+QString statusAnnouncement(const TForm1& form) {
+  QStringList parts{stageWords(form), labelAccessibleName(form.LblMoveCount)};
+  for (const ui::Label* count : {&form.LblTotalCount, &form.LblHighScore})
+    if (count->visible) parts << labelAccessibleName(*count);
+  if (form.WaitingTileUp())
+    parts << QStringLiteral("待っている駒「%1」").arg(form.TextMoji[form.OutPanelNo].text)
+          << gapPlace(form);
+  return sentence(parts);
+}
+
+QString hintAnnouncement(const TForm1& form) {
+  QStringList parts{form.Renshu ? QStringLiteral("ヒント")
+                                : QStringLiteral("ヒント %1手加算、%2")
+                                      .arg(kHintCost)
+                                      .arg(labelAccessibleName(form.LblMoveCount))};
+  for (int i = 0; i < 4; ++i) parts << meaningNumber(i) + QLatin1Char(' ') + form.HintBun[i];
+  parts << QStringLiteral("駒は意味の番号の色で表示");
+  return sentence(parts);
+}
+
+QString replayAnnouncement(const TForm1& form) {
+  if (form.KaitoShowing) return QStringLiteral("正解例を再生します。もう一度Aで止まります");
+  if (form.WaitingTileUp()) return QStringLiteral("正解例を止めました");
+  QStringList parts{QStringLiteral("正解例の再生を終わりました")};
+  for (int i = 0; i < 4; ++i) parts << form.Mondai[i] + QLatin1Char(' ') + form.Yomigana[i];
+  return sentence(parts);
+}
+
+QString refusedKeyAnnouncement(const TForm1& form, TForm1::BoardKey key) {
+  static const QString kArrows[4] = {QStringLiteral("左"), QStringLiteral("上"),
+                                     QStringLiteral("右"), QStringLiteral("下")};
+  switch (key) {
+    case TForm1::BoardKey::Left:
+    case TForm1::BoardKey::Up:
+    case TForm1::BoardKey::Right:
+    case TForm1::BoardKey::Down: {
+      const int direction = static_cast<int>(key);
+      if (!form.WaitingTileUp()) return QStringLiteral("いまは駒を動かせません");
+      if (form.TileForArrow(direction) >= 0) return {};
+      return kArrows[direction] + QStringLiteral("に動かせる駒はありません");
+    }
+    case TForm1::BoardKey::Space:
+    case TForm1::BoardKey::Enter:
+      if (!form.WaitingTileUp()) return QStringLiteral("待っている駒はありません");
+      if (key == TForm1::BoardKey::Enter && form.PanelMoveCount == 0 && !form.Renshu)
+        return QStringLiteral("まだ1手も動かしていません");
+      return {};
+  }
+  return {};
+}
+
+QString refusedButtonAnnouncement(const ui::Button& button) {
+  return QStringLiteral("%1は今は使えません").arg(button.caption);
 }
 
 QString pictureAccessibleName(const QString& image) {

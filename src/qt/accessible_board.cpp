@@ -13,8 +13,12 @@ constexpr int kColumns = 4;
 
 class CellAccessibleImpl : public VirtualButtonAccessible, public QAccessibleTableCellInterface {
  public:
-  CellAccessibleImpl(BoardWidget* board, int cell)
-      : VirtualButtonAccessible(board), board_(board), cell_(cell) {}
+  CellAccessibleImpl(BoardWidget* board, int cell, int tile)
+      : VirtualButtonAccessible(board), board_(board), cell_(cell), tile_(tile) {}
+
+  // The cell still holds what it held when this object was made. An object left behind by a
+  // move is nowhere on screen, so that a reader does not take it for the cell's new object.
+  bool current() const { return !board_->cells.tile || board_->cells.tile(cell_) == tile_; }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return board_->cells.name(cell_);
@@ -22,15 +26,16 @@ class CellAccessibleImpl : public VirtualButtonAccessible, public QAccessibleTab
     return {};
   }
   QRect rect() const override {
+    if (!current()) return {};
     const QRect r = board_->cellRect(cell_);
     return QRect(board_->mapToGlobal(r.topLeft()), r.size());
   }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.focusable = true;
-    s.focused = board_->hasFocus() && board_->focusedCell() == cell_;
+    s.focused = board_->hasFocus() && board_->focusedCell() == cell_ && current();
     s.disabled = !board_->isEnabled();
-    s.invisible = !board_->isVisible();
+    s.invisible = !board_->isVisible() || !current();
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -56,6 +61,7 @@ class CellAccessibleImpl : public VirtualButtonAccessible, public QAccessibleTab
  private:
   QPointer<BoardWidget> board_;
   int cell_;
+  int tile_;
 };
 
 }  // namespace
@@ -64,8 +70,9 @@ BoardAccessible::BoardAccessible(BoardWidget* board)
     : QAccessibleWidget(board, QAccessible::Table) {}
 
 BoardAccessible::~BoardAccessible() {
-  for (QAccessible::Id id : cellIds_)
-    if (id) QAccessible::deleteAccessibleInterface(id);
+  for (const auto& byContent : cellIds_)
+    for (QAccessible::Id id : byContent)
+      if (id) QAccessible::deleteAccessibleInterface(id);
 }
 
 BoardWidget* BoardAccessible::board() const {
@@ -74,15 +81,17 @@ BoardWidget* BoardAccessible::board() const {
 
 QAccessibleInterface* BoardAccessible::cell(int index) const {
   if (index < 0 || index >= 16) return nullptr;
-  if (!cellIds_[index])
-    cellIds_[index] =
-        QAccessible::registerAccessibleInterface(new CellAccessibleImpl(board(), index));
-  return QAccessible::accessibleInterface(cellIds_[index]);
+  const int tile = qBound(-1, board()->cells.tile ? board()->cells.tile(index) : -1, 15);
+  QAccessible::Id& id = cellIds_[index][tile + 1];
+  if (!id)
+    id = QAccessible::registerAccessibleInterface(new CellAccessibleImpl(board(), index, tile));
+  return QAccessible::accessibleInterface(id);
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   for (int i = 0; i < 16; ++i)
-    if (cellIds_[i] && QAccessible::accessibleInterface(cellIds_[i]) == child) return i;
+    for (QAccessible::Id id : cellIds_[i])
+      if (id && QAccessible::accessibleInterface(id) == child) return i;
   return -1;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // What a screen reader finds on the board: a 4 x 4 table whose cells are buttons named by their
-// characters (or as the gap), read in board order; pressing one does what a click does.
+// characters (or as the gap), read in board order; pressing one does what a click does. A cell
+// with another tile in it is another object to the reader: a tile that slides into the cell the
+// reader stands on is news, not the same object renamed (which a reader may not speak).
 
 #include <QAccessibleWidget>
 #include <array>
@@ -48,7 +50,8 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  mutable std::array<QAccessible::Id, 16> cellIds_{};
+  // By cell, then by what is in it: the gap (0) or tile t (t + 1).
+  mutable std::array<std::array<QAccessible::Id, 17>, 16> cellIds_{};
 };
 
 }  // namespace view

@@ -16,11 +16,11 @@ class MainWindowAccessible : public QAccessibleWidget {
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* waitingTile() const;
 
  private:
   MainView* view() const;
   QList<QAccessibleInterface*> children() const;
-  QAccessibleInterface* waitingTile() const;
   mutable QAccessible::Id waitingId_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <optional>
 
 #include "qt/style.h"
@@ -58,7 +59,9 @@ void BoardWidget::paintEvent(QPaintEvent*) {
 void BoardWidget::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   update();
-  tellFocusedCell();
+  // Qt tells the reader of the board's own focus after this handler: the cell's news must come
+  // after it, or the table is the last word and the reader never says which cell has the focus.
+  QTimer::singleShot(0, this, [this] { tellFocusedCell(); });
 }
 
 int BoardWidget::focusedCell() const {

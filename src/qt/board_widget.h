@@ -20,6 +20,7 @@ class BoardWidget : public QWidget {
     std::function<QString(int cell)> name, description;
     std::function<void(int cell)> press;
     std::function<int()> gap;
+    std::function<int(int cell)> tile;  // the tile in the cell, -1 for the gap
   } cells;
 
   // The cell a screen reader's focus stands on inside the board.

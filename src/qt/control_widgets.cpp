@@ -21,7 +21,11 @@ void LabelWidget::apply() {
   text_ = model_.text;
   color_ = model_.fontColor;
   // Read as text: what the label shows is its name, what it is for its description.
-  setAccessibleName(spokenText(displayText(text_)));
+  const QString name = labelAccessibleName(model_);
+  setAccessibleName(name);
+  // A count carries its caption in its name already.
+  const QString description = name.startsWith(model_.hint) ? QString() : model_.hint;
+  if (accessibleDescription() != description) setAccessibleDescription(description);
   update();
 }
 

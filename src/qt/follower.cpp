@@ -45,6 +45,7 @@ ModelChanges Follower::compare() {
   ModelChanges c;
   compareBoard(c);
   c.questionWentLive = questionWentLive();
+  compareQuestion(c);
   c.countAsked = countRequests_ != form_.EditRenshuLevel.focusRequests;
   countRequests_ = form_.EditRenshuLevel.focusRequests;
   const bool marks = form_.LblHantei[0]->visible;
@@ -86,6 +87,29 @@ bool Follower::questionWentLive() {
     questionIdioms_ = form_.Mondai;
   }
   return wentLive;
+}
+
+void Follower::compareQuestion(ModelChanges& c) {
+  const bool live = form_.Kaitothu && form_.WaitingTileUp();
+  const bool moved = live && form_.PanelMoveCount > 0;
+  c.questionRestarted = live && !c.questionWentLive && movedSinceStart_ && !moved;
+  movedSinceStart_ = moved;
+  // The first question is set behind the title picture: it is news once the title has gone. A
+  // question goes live before its tiles are written (the window repaints in between): it is
+  // news once they are.
+  const bool seen = live && !form_.Title && !form_.TextMoji[form_.OutPanelNo].text.isEmpty();
+  c.questionToTell = seen && (!questionTold_ || c.questionWentLive || c.questionRestarted);
+  questionTold_ = seen;
+  const bool hint = form_.IsShowHint && live;
+  c.hintAppeared = hint && !hintShown_;
+  hintShown_ = hint;
+  c.replayStartedOrEnded = form_.KaitoShowing != replaying_;
+  replaying_ = form_.KaitoShowing;
+  const QString waiting = form_.WaitingTileUp() ? form_.TextMoji[form_.OutPanelNo].text : QString();
+  using W = ModelChanges::WaitingTile;
+  if (waiting != waitingTile_)
+    c.waitingTile = waiting.isEmpty() ? W::Dropped : waitingTile_.isEmpty() ? W::Rose : W::Changed;
+  waitingTile_ = waiting;
 }
 
 void Follower::followBoard(const ModelChanges& c) {

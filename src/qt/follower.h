@@ -21,6 +21,11 @@ struct ModelChanges {
   QList<int> cells;              // cells whose tile changed
   int oldGap = -1, newGap = -1;  // set when one tile slid from newGap into oldGap
   bool questionWentLive = false;
+  bool questionRestarted = false;  // back to its start with no move counted (やり直し)
+  bool questionToTell = false;     // gone live or restarted, and no title picture over it
+  bool hintAppeared = false;
+  bool replayStartedOrEnded = false;
+  enum class WaitingTile { Same, Rose, Dropped, Changed } waitingTile = WaitingTile::Same;
   bool countAsked = false;  // practice mode asks for a count
   bool marksAppeared = false;
   QString resultPicture;  // a result picture newly shown (not the title)
@@ -42,6 +47,7 @@ class Follower {
   ModelChanges compare();
   void compareBoard(ModelChanges& changes);
   bool questionWentLive();
+  void compareQuestion(ModelChanges& changes);
   void followBoard(const ModelChanges& changes);
   void followFocus(const ModelChanges& changes);
 
@@ -52,6 +58,11 @@ class Follower {
   bool questionLive_ = false;
   std::array<int, 16> questionStart_{};
   std::array<QString, 4> questionIdioms_;
+  bool movedSinceStart_ = false;
+  bool questionTold_ = false;
+  bool hintShown_ = false;
+  bool replaying_ = false;
+  QString waitingTile_;  // the tile waiting above the board, empty when none waits
   int countRequests_ = 0;
   bool marksShown_ = false;
   QString picture_;

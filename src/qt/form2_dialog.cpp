@@ -1,11 +1,13 @@
 #include "qt/form2_dialog.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTimer>
 #include <functional>
 
 #include "qt/style.h"
@@ -24,6 +26,30 @@ class MemoEdit : public QPlainTextEdit {
     QPlainTextEdit::mouseDoubleClickEvent(event);
     const int line = cursorForPosition(event->position().toPoint()).blockNumber();
     if (onDoubleClick) onDoubleClick(line);
+  }
+};
+
+// The results: taking the focus, it tells a reader its current cell after Qt has told of the
+// table itself, or the table is the last word and the reader never says where it stands.
+class ResultsTable : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QTableWidget::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] { tellCurrentCell(); });
+  }
+
+ private:
+  void tellCurrentCell() {
+    if (!hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(currentRow(), currentColumn()) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent e(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
   }
 };
 
@@ -74,13 +100,13 @@ void Form2Dialog::buildMemo() {
 }
 
 void Form2Dialog::buildGrid() {
-  grid_ = new QTableWidget(this);
+  grid_ = new ResultsTable(this);
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid_->setSelectionMode(QAbstractItemView::NoSelection);
-  grid_->setFocusPolicy(Qt::NoFocus);
+  // One cell at a time is current: a reader reads the selected cell as the table takes the focus.
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setFont(view::toFont(ui::Font{}));
 }
 
@@ -107,6 +133,9 @@ void Form2Dialog::syncMemo() {
   place(memo_, m);
   memo_->setAccessibleName(purpose(form_.Form.caption));
   memo_->setReadOnly(m.readOnly);
+  // Read-only, the text still takes the arrow keys: a reader reads it line by line.
+  if (m.readOnly)
+    memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   memo_->setLineWrapMode(m.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   if (m.contentVersion != shownContentVersion_) {
     memo_->setPlainText(m.text());
@@ -144,6 +173,12 @@ void Form2Dialog::syncGrid() {
       item->setText(g.cells.value(r).value(c));
     }
   }
+  // Shown, the table takes the keyboard with a cell current under its heading, so that Tab and
+  // the arrows read its rows with their column headers.
+  grid_->setFocusPolicy(g.visible ? Qt::StrongFocus : Qt::NoFocus);
+  if (!g.visible) return;
+  if (!grid_->currentItem() && g.rowCount > 1) grid_->setCurrentCell(1, 0);
+  if (!form_.MemoHelp.visible) grid_->setFocus();
 }
 
 void Form2Dialog::syncButton(QPushButton* button, const TextButton& model) {

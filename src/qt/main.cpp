@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
   };
   host.attach(&window, [&window] { window.sync(); });
   if (const QString dump = qEnvironmentVariable("KUMINARABE_STATE_FILE"); !dump.isEmpty())
-    window.afterSync = [&window, &form, dump] { view::writeStateDump(window, form, dump); };
+    view::keepStateDump(window, form, dump);
   if (!form.FormCreate()) return 1;
   window.sync();
   view::closeOnShutdown(window);

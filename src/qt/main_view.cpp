@@ -74,8 +74,28 @@ void setTextColor(QWidget* w, const QColor& color) {
   w->setPalette(p);
 }
 
+// The key that speaks the game's status (named in the help text and the manual page).
+const QString kStatusKey = QStringLiteral("I");
+
 // The sound check box stands a little in from the menu bar's edge.
 constexpr int kSoundIndent = 4;
+
+// The ring around the place of a control that held the focus when it greyed out or hid: drawn
+// above the bars and the control, which would cover a ring drawn by the window itself.
+class HeldFocusRing : public QWidget {
+ public:
+  explicit HeldFocusRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    drawFocusRing(p, rect(), height() / 2.0);
+  }
+};
 
 std::vector<int> stackingKey(const ui::Control& c) {
   std::vector<int> key;
@@ -168,13 +188,16 @@ void MainView::build() {
   announcer_ = new Announcer(this);
   follower_ = std::make_unique<Follower>(
       form_, Follower::Targets{board_, announcer_, [this]() -> QWidget* { return edit_; }});
+  addStatusKey();
   board_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainView::buildBoard() {
   board_ = new BoardWidget(this);
   board_->onKey = [this](TForm1::BoardKey key) {
+    const QString refused = refusedKeyAnnouncement(form_, key);
     gate(form_.Rectangle1, [this, key] { form_.BoardKeyDown(key); });
+    announcer_->say(refused);  // a key that does nothing says so
   };
   board_->cells.name = [this](int cell) { return cellAccessibleName(form_, cell); };
   board_->cells.description = [this](int cell) {
@@ -182,6 +205,7 @@ void MainView::buildBoard() {
   };
   board_->cells.press = [this](int cell) { pressCell(cell); };
   board_->cells.gap = [this] { return form_.SpaceNo; };
+  board_->cells.tile = [this](int cell) { return form_.Map[cell].No; };
   addEntry(form_.Rectangle1, board_);
 }
 
@@ -225,8 +249,18 @@ void MainView::buildButtons() {
 void MainView::addShortcut(const ui::Button& button, const std::function<void()>& handler) {
   if (button.shortcut.isEmpty()) return;
   auto* shortcut = new QShortcut(QKeySequence(button.shortcut), this);
+  connect(shortcut, &QShortcut::activated, this, [this, &button, handler] {
+    if (!ui::isLive(button)) announcer_->say(refusedButtonAnnouncement(button));
+    gate(button, handler);
+  });
+}
+
+void MainView::addStatusKey() {
+  // For a player who cannot see the counts: the stage, the counts, the record, the waiting tile
+  // and the gap, asked for by one key.
+  auto* shortcut = new QShortcut(QKeySequence(kStatusKey), this);
   connect(shortcut, &QShortcut::activated, this,
-          [this, &button, handler] { gate(button, handler); });
+          [this] { announcer_->say(statusAnnouncement(form_)); });
 }
 
 void MainView::buildPracticeEdit() {
@@ -379,6 +413,7 @@ void MainView::syncStacking() {
   if (order == stacking_) return;
   stacking_ = order;
   for (int i : order) entries_[i].widget->raise();
+  if (heldRing_) heldRing_->raise();
 }
 
 void MainView::syncTimer() {
@@ -397,30 +432,36 @@ void MainView::paintEvent(QPaintEvent*) {
   g.setColorAt(0.3077, QColor::fromRgba(0xFF1E965F));
   g.setColorAt(1, QColor::fromRgba(0xFF121111));
   p.fillRect(rect(), g);
-  if (focusHeldAt_ && hasFocus()) drawFocusRing(p, heldFocusRing(), 8);
   if (afterFirstFrame) QTimer::singleShot(0, this, std::exchange(afterFirstFrame, {}));
 }
 
 void MainView::holdFocus(QWidget* leaving) {
   focusHeldAt_ = leaving;
   setFocus(Qt::OtherFocusReason);
-  update(heldFocusRing());
+  showHeldRing(hasFocus());
 }
 
-QRect MainView::heldFocusRing() const {
+void MainView::showHeldRing(bool show) {
+  if (!heldRing_) heldRing_ = new HeldFocusRing(this);
+  if (!show || !focusHeldAt_) {
+    heldRing_->hide();
+    return;
+  }
   // Around the control's place, wide enough to show beside it while it is greyed out.
-  constexpr int kMargin = 4;
-  return focusHeldAt_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+  constexpr int kMargin = 3;
+  heldRing_->setGeometry(focusHeldAt_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+  heldRing_->raise();
+  heldRing_->show();
 }
 
 void MainView::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
-  if (focusHeldAt_) update(heldFocusRing());
+  showHeldRing(true);
 }
 
 void MainView::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
-  if (focusHeldAt_) update(heldFocusRing());
+  showHeldRing(false);
 }
 
 bool MainView::focusNextPrevChild(bool next) {

@@ -87,6 +87,7 @@ class MainView : public QWidget {
   void syncStacking();
   void syncTimer();
   void addShortcut(const ui::Button& button, const std::function<void()>& handler);
+  void addStatusKey();
   void buildBoard();
   // Runs a handler of the model, then syncs: for what is not the player's input.
   void run(const std::function<void()>& handler);
@@ -96,7 +97,7 @@ class MainView : public QWidget {
   // The focused widget is about to grey out or hide: the window keeps the keys where it stood,
   // so that a second press reaches nothing instead of the next control in the chain.
   void holdFocus(QWidget* leaving);
-  QRect heldFocusRing() const;
+  void showHeldRing(bool show);
 
   TForm1& form_;
   ImageCache images_;
@@ -107,6 +108,7 @@ class MainView : public QWidget {
   std::unique_ptr<Follower> follower_;
   UnchosenInputFilter* unchosen_ = nullptr;
   QWidget* focusHeldAt_ = nullptr;
+  QWidget* heldRing_ = nullptr;
   QLineEdit* edit_ = nullptr;
   QRadioButton* honban_ = nullptr;
   QRadioButton* renshu_ = nullptr;

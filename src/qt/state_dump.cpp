@@ -99,4 +99,11 @@ void writeStateDump(const MainView& view, TForm1& form, const QString& path) {
   file.commit();
 }
 
+void keepStateDump(MainView& view, TForm1& form, const QString& path) {
+  const auto write = [&view, &form, path] { writeStateDump(view, form, path); };
+  view.afterSync = write;
+  // Tab moves the focus without any change of the model.
+  QObject::connect(qApp, &QApplication::focusChanged, &view, write);
+}
+
 }  // namespace view

@@ -12,5 +12,7 @@ namespace view {
 class MainView;
 
 void writeStateDump(const MainView& view, TForm1& form, const QString& path);
+// Writes the state to `path` after every sync and every move of the keyboard focus.
+void keepStateDump(MainView& view, TForm1& form, const QString& path);
 
 }  // namespace view

@@ -168,12 +168,15 @@ def title_and_a_question_solved(game):
 
 
 def tab_to(game, name):
+    seen = []
     for _ in range(15):
-        if game.state()["focus"] == name:
+        focus = game.state()["focus"]
+        if focus == name:
             return
+        seen.append(focus)
         game.keys("Tab")
-        time.sleep(0.1)
-    raise Failure(f"Tab never reached {name}")
+        time.sleep(0.2)
+    raise Failure(f"Tab never reached {name}: the focus went {seen}")
 
 
 def nothing_the_player_did_not_choose(game):

@@ -165,8 +165,8 @@ def read_the_game(program, printing, started):
                    lambda: buttons["出題"].getState().contains(pyatspi.STATE_ENABLED))
         labels = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
                   if l.getState().contains(pyatspi.STATE_SHOWING)]
-        check("第1問" in labels and "0" in labels and "200手" in labels,
-              "the stage, the move count and the record read as text")
+        check("第1問" in labels and "この問題の手数 0手" in labels and "最短記録 200手" in labels,
+              "the stage, the move count and the record read as text with their captions")
         named = {o.name for o in walk(frame) if o.getRole() in (
             pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_COMBO_BOX)}
         check({"本番", "練習", "効果音"} <= named, "the mode buttons and the sound box are named")
@@ -189,8 +189,8 @@ def read_the_game(program, printing, started):
         waiting.queryAction().doAction(0)
         alert = wait_until("no announcement of the judgement", lambda: next(
             (e for e in events.seen if e[0] == "object:state-changed:showing"
-             and e[1] == "alert" and e[3] == 1), None))
-        check("1行目" in alert[2] and ("正解" in alert[2] or "不正解" in alert[2]),
+             and e[1] == "notification" and e[3] == 1), None))
+        check("1行目" in alert[2] and ("4行とも正解" in alert[2] or "不正解" in alert[2]),
               f"the judgement is announced: {alert[2]}")
         marks = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
                  if "行目の判定" in l.description

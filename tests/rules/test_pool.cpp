@@ -98,6 +98,85 @@ class PoolTest : public QObject {
     QCOMPARE(parseTuikaMondai(lines).size(), 0);
   }
 
+  // A player idiom spelt like a built-in one, or like an earlier player idiom, is the same
+  // question; the first keeps its meaning and reading.
+  void withoutRepeats_data() {
+    QTest::addColumn<QStringList>("builtin");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("kept");
+    const QStringList builtin{"一石二鳥", "一期一会", "温故知新"};
+    QTest::newRow("the editor's two examples")
+        << builtin << QStringList{"温故知新", "一期一会"} << QStringList{};
+    QTest::newRow("own idioms around them")
+        << builtin << QStringList{"春夏秋冬", "温故知新", "花鳥風月", "一期一会"}
+        << QStringList{"春夏秋冬", "花鳥風月"};
+    QTest::newRow("an own idiom written twice")
+        << builtin << QStringList{"花鳥風月", "春夏秋冬", "花鳥風月"}
+        << QStringList{"花鳥風月", "春夏秋冬"};
+    QTest::newRow("same characters in another order are another idiom")
+        << builtin << QStringList{"二鳥一石"} << QStringList{"二鳥一石"};
+    QTest::newRow("no built-in list")
+        << QStringList{} << QStringList{"温故知新", "温故知新"} << QStringList{"温故知新"};
+  }
+  void withoutRepeats() {
+    IdiomList added;
+    for (const QString& idiom : FETCHED(QStringList, added)) {
+      added.jukugo << idiom;
+      added.imi << idiom + QStringLiteral("の意味");
+      added.yomi << idiom + QStringLiteral("のよみ");
+    }
+    const IdiomList kept = ::withoutRepeats(added, FETCHED(QStringList, builtin));
+    QCOMPARE(kept.jukugo, FETCHED(QStringList, kept));
+    for (int i = 0; i < kept.size(); ++i) {
+      QCOMPARE(kept.imi[i], kept.jukugo[i] + QStringLiteral("の意味"));
+      QCOMPARE(kept.yomi[i], kept.jukugo[i] + QStringLiteral("のよみ"));
+    }
+  }
+
+  // The player kept the editor's examples, which are built-in idioms too: however the random
+  // draws fall, no round asks an idiom twice, so neither does a question. Eight idioms make a
+  // round of two questions.
+  void keptExamplesComeOncePerRound() {
+    const QStringList builtinIdioms{"一石二鳥", "一期一会", "温故知新",
+                                    "以心伝心", "臨機応変", "弱肉強食"};
+    QStringList lines = header();
+    lines << "温故知新"
+          << "昔に学ぶ"
+          << "おんこちしん"
+          << "一期一会"
+          << "一度きり"
+          << "いちごいちえ"
+          << "春夏秋冬"
+          << "四季"
+          << "しゅんかしゅうとう"
+          << "花鳥風月"
+          << "自然の美"
+          << "かちょうふうげつ";
+    const IdiomList added = ::withoutRepeats(parseTuikaMondai(lines), builtinIdioms);
+    const QStringList pool = builtinIdioms + added.jukugo;
+    QCOMPARE(pool.size(), 8);
+
+    QVector<bool> builtin(builtinIdioms.size(), false), addedFlags(added.size(), false);
+    int builtinCount = 0, addedCount = 0;
+    UsedFlags flags{builtin, builtinCount, addedFlags, addedCount};
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+      QRandomGenerator rng(seed);
+      const auto random = [&rng](int n) { return int(rng.bounded(quint32(n))); };
+      flags.clear();
+      QStringList round;
+      for (int question = 0; question < 12; ++question) {
+        startNewRoundIfNeeded(flags);
+        if (flags.used() == 0) round.clear();
+        for (int i = 0; i < 4; ++i) {
+          const QString idiom = pool[pickPosition(flags, std::ref(random))];
+          QVERIFY2(!round.contains(idiom),
+                   qPrintable(QStringLiteral("seed %1: %2 twice in a round").arg(seed).arg(idiom)));
+          round << idiom;
+        }
+      }
+    }
+  }
+
   void randomPhaseLimit_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("r");

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Tests of scripts/check_jukugo.py: the EDICT comparison, the batch sources and
-the shipped list they build."""
+"""Tests of scripts/check_jukugo.py: the rules of a meaning, the comparison with
+EDICT and SKK-JISYO.L, the batch sources and the shipped list they build."""
 
 import contextlib
 import importlib.util
 import io
+import subprocess
+import sys
 import tempfile
 import unittest
 from pathlib import Path
@@ -25,12 +27,113 @@ EDICT_FIXTURE = """\
 ガムシャラ /(adj-na,n) (uk) (yoji) reckless/
 """
 
+# SKK-JISYO.L's layout: verb stems with an okurigana letter first, then plain words, each
+# candidate possibly annotated after ";".
+SKK_FIXTURE = """\
+;; -*- coding: euc-jp -*-
+;; okuri-ari entries.
+かぶおんぎょくs /歌舞音曲/
+;; okuri-nasi entries.
+いちごいちえ /一期一会/
+かぶおんぎょく /歌舞音曲;芸能の総称/
+はっぽうびじん /八方美人/
+けんどちょうらい /捲土重来/
+"""
+
+
+def list_text(groups):
+    """A list in the game's format from (meaning, idiom, reading) groups."""
+    return "".join(f"{meaning}\n{idiom}\n{reading}\n" for meaning, idiom, reading in groups)
+
 
 def run_quietly(function, *args):
     out = io.StringIO()
     with contextlib.redirect_stdout(out):
         status = function(*args)
     return status, out.getvalue()
+
+
+class MeaningRules(unittest.TestCase):
+    """A meaning is a clue: few of its idiom's tiles, short enough for the hint panel, its own."""
+
+    CASES = [
+        # idiom, meaning, the problem it has (None: none)
+        ("山川草木", "峰や流れ、野の緑など、自然界にあるすべてのもの", None),
+        ("山川草木", "山や川、自然界にあるすべてのもの", None),
+        ("山川草木", "山や川、草の茂る野", "holds 3 of the idiom's tiles"),
+        ("山川草木", "山や川、草や木といった自然のすべて", "holds 4 of the idiom's tiles"),
+        # A repeated tile counts at each of its places, however often the meaning holds it.
+        ("一期一会", "生涯にただ一度きりの巡り合い", None),
+        ("一期一会", "一度の出会い", "holds 3 of the idiom's tiles"),
+        ("自問自答", "自分に問う", "holds 3 of the idiom's tiles"),
+        ("自問自答", "心の中で己にたずね、その答えを考えること", None),
+        ("疾風怒濤", "あ" * 27, None),
+        ("疾風怒濤", "あ" * 28, "28 characters"),
+        ("疾風怒濤", "荒れ狂う波。", "ends in a full stop"),
+        ("疾風怒濤", "荒れ狂う波。激しい時代", None),
+    ]
+
+    def test_each_rule(self):
+        for idiom, meaning, problem in self.CASES:
+            with self.subTest(idiom=idiom, meaning=meaning):
+                problems = cj.group_problems([meaning, idiom, "よみ"])
+                if problem is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertEqual(len(problems), 1, problems)
+                    self.assertIn(problem, problems[0])
+                    self.assertIn(f"line 2 ({idiom})", problems[0])
+
+    def test_a_shared_meaning_names_both_idioms(self):
+        lines = list_text(
+            [
+                ("自分のことを得意げに話すこと", "自画自賛", "じがじさん"),
+                ("昔に学び新しい知恵を得ること", "温故知新", "おんこちしん"),
+                ("自分のことを得意げに話すこと", "手前味噌", "てまえみそ"),
+            ]
+        ).splitlines()
+        self.assertEqual(
+            cj.group_problems(lines), ["line 8 (手前味噌): meaning shared with 自画自賛"]
+        )
+
+    def test_a_broken_rule_fails_the_check(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder, "jukugo.txt")
+            path.write_text(list_text([("山や川、草や木", "山川草木", "さんせんそうもく")]), encoding="utf-8")
+            status, out = run_quietly(cj.check, path)
+        self.assertEqual(status, 1)
+        self.assertIn("1 problem(s)", out)
+
+
+class BadFiles(unittest.TestCase):
+    """A file the script cannot use gets one line and a failing status, never a traceback."""
+
+    def run_script(self, *args):
+        return subprocess.run(
+            [sys.executable, str(ROOT / "scripts" / "check_jukugo.py"), *args],
+            capture_output=True, text=True, timeout=30,
+        )
+
+    def test_each_unusable_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            bad_batches = Path(folder, "bad")
+            bad_batches.mkdir()
+            Path(bad_batches, "batch01.tsv").write_bytes("一期一会\tいちごいちえ\t意味\n".encode("shift_jis"))
+            cases = [
+                (("check", str(Path(folder, "missing.txt"))), "cannot read"),
+                (("check", folder), "cannot read"),
+                (("build", str(Path(folder, "none")), str(Path(folder, "out.txt"))), "no batch*.tsv"),
+                (("build", str(bad_batches), str(Path(folder, "out.txt"))), "cannot read"),
+                (("build", str(ROOT / "data_files" / "idioms"), str(Path(folder, "no", "out.txt"))),
+                 "cannot write"),
+            ]
+            for args, message in cases:
+                with self.subTest(args=args):
+                    result = self.run_script(*args)
+                    output = (result.stdout + result.stderr).strip()
+                    self.assertNotEqual(result.returncode, 0)
+                    self.assertEqual(len(output.splitlines()), 1, output)
+                    self.assertIn(message, output)
 
 
 class ParseEdict(unittest.TestCase):
@@ -73,7 +176,7 @@ class DictReport(unittest.TestCase):
         self.assertTrue(report[1].startswith("explained missing 八方美人"))
         self.assertTrue(report[2].startswith("UNEXPLAINED missing 未知之語"))
         self.assertTrue(report[3].startswith("stale exception reading 一期一会"))
-        self.assertIn("5 idioms, 3 exception(s) (60.0%", report[4])
+        self.assertIn("5 idioms, 3 finding(s), 3 against EDICT (60.0%", report[4])
         self.assertIn("2 without a reason", report[4])
         self.assertIn("over the limit", report[5])
 
@@ -96,12 +199,75 @@ class DictReport(unittest.TestCase):
         self.assertIn("exceptions.tsv:2", out)
 
 
+class CompareWithSkk(unittest.TestCase):
+    def setUp(self):
+        self.skk = cj.parse_skk(SKK_FIXTURE.splitlines(keepends=True))
+        _, self.everything = cj.parse_edict(EDICT_FIXTURE.splitlines())
+
+    def test_plain_entries_without_annotations(self):
+        self.assertEqual(self.skk["歌舞音曲"], {"かぶおんぎょく"})
+        self.assertEqual(self.skk["一期一会"], {"いちごいちえ"})
+        self.assertNotIn("歌舞音曲;芸能の総称", self.skk)
+
+    def test_each_finding(self):
+        everything = dict(self.everything, 歌舞音曲={"かぶおんきょく"})
+        cases = [
+            # idiom, reading, finding (None: the dictionaries agree or one says nothing)
+            ("一期一会", "いちごいちえ", None),
+            ("八方美人", "はっぽうびじん", None),
+            ("捲土重来", "けんどじゅうらい", "disagree"),  # only EDICT holds it
+            ("歌舞音曲", "かぶおんぎょく", "disagree"),  # only SKK holds it
+            ("歌舞音曲", "かぶおんきょく", "disagree"),
+            ("一期一会", "いちごいっかい", "neither"),
+            ("未知之語", "みちのご", "neither"),
+            ("ガムシャラ", "ガムシャラ", None),  # SKK lacks it: no word on the reading
+        ]
+        for idiom, reading, kind in cases:
+            with self.subTest(idiom=idiom, reading=reading):
+                findings = cj.skk_findings([(idiom, reading)], everything, self.skk)
+                self.assertEqual([k for _, k, _ in findings], [kind] if kind else [])
+        detail = cj.skk_findings([("歌舞音曲", "かぶおんぎょく")], everything, self.skk)[0][2]
+        self.assertIn("EDICT reads かぶおんきょく, SKK reads かぶおんぎょく", detail)
+
+    def run_dict(self, skk_text, exceptions_text):
+        with tempfile.TemporaryDirectory() as folder:
+            list_path = Path(folder, "jukugo.txt")
+            list_path.write_text(
+                list_text([("生涯にただ一度の巡り合い", "一期一会", "いちごいちえ"),
+                           ("再び勢いを盛り返すこと", "捲土重来", "けんどじゅうらい")]),
+                encoding="utf-8",
+            )
+            edict = Path(folder, "edict")
+            edict.write_bytes(EDICT_FIXTURE.encode(cj.EDICT_ENCODING))
+            skk = Path(folder, "SKK-JISYO.L")
+            if skk_text is not None:
+                skk.write_bytes(skk_text.encode(cj.SKK_ENCODING))
+            exceptions = Path(folder, "exceptions.tsv")
+            exceptions.write_text(exceptions_text, encoding="utf-8")
+            return run_quietly(cj.dict_check, list_path, exceptions, edict, skk)
+
+    def test_a_disagreement_is_explained_by_its_exception(self):
+        status, out = self.run_dict(SKK_FIXTURE, "")
+        self.assertEqual(status, 0)
+        self.assertIn("UNEXPLAINED disagree 捲土重来", out)
+        status, out = self.run_dict(SKK_FIXTURE, "捲土重来\tdisagree\tboth readings are usual\n")
+        self.assertIn("explained disagree 捲土重来", out)
+        self.assertIn("0 without a reason", out)
+
+    def test_without_skk_edict_alone_is_compared(self):
+        status, out = self.run_dict(None, "捲土重来\tdisagree\tboth readings are usual\n")
+        self.assertEqual(status, 0)
+        self.assertIn("SKK-JISYO.L is not installed", out)
+        self.assertIn("2 idioms, 0 finding(s)", out)
+        self.assertNotIn("stale", out)
+
+
 class Batches(unittest.TestCase):
     def test_comments_and_notes_stay_out_of_the_list(self):
         with tempfile.TemporaryDirectory() as folder:
             Path(folder, "batch01.tsv").write_text(
                 "# a comment\n"
-                "一期一会\tいちごいちえ\t一生に一度の出会い\n"
+                "一期一会\tいちごいちえ\t生涯にただ一度の巡り合い\n"
                 "\n"
                 "捲土重来\tけんどちょうらい\t一度負けた者が勢いを盛り返すこと\t別読み けんどじゅうらい\n",
                 encoding="utf-8",
@@ -115,7 +281,7 @@ class Batches(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertEqual(
             text,
-            "一生に一度の出会い\n一期一会\nいちごいちえ\n"
+            "生涯にただ一度の巡り合い\n一期一会\nいちごいちえ\n"
             "一度負けた者が勢いを盛り返すこと\n捲土重来\nけんどちょうらい\n",
         )
 
@@ -135,7 +301,7 @@ class ShippedList(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             built = Path(folder, "jukugo.txt")
             status, out = run_quietly(cj.build, ROOT / "data_files" / "idioms", built)
-            self.assertEqual(status, 0, out)
+            self.assertEqual(status, 0, out)  # the build checks what it wrote
             self.assertEqual(built.read_bytes(), shipped.read_bytes(),
                              "Data/jukugo.txt differs from its batch sources; run the build")
         self.assertEqual(run_quietly(cj.check, shipped)[0], 0)
