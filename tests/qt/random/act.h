@@ -17,7 +17,8 @@ struct Act {
   QPointer<QWidget> under;      // the widget under the pointer at `to`, before the event
   bool underEnabled = false;    // ... and it took input then
   QPointer<QWidget> focus;      // the main window's focus widget before the event
-  bool focusChosen = false;     // ... and the player put it there (Tab, Shift+Tab, a click)
+  bool focusChosen = false;     // ... and the player put it there (Tab, Shift+Tab, a click,
+                                //     an arrow from a neighbouring button)
   bool gradesOpen = false;      // the grade list's drop-down was open before the event
   bool modalOpen = false;       // a message box or the secondary window was open
   int depth = 0;                // 0 for the player's own events, more inside pumps and boxes

@@ -1,5 +1,6 @@
 #include "window_oracle.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <algorithm>
 #include <QApplication>
@@ -88,9 +89,12 @@ void WindowOracle::follow(const Act& act) {
   if (now != focus_.data()) {
     const bool walked = act.isKey(Qt::Key_Tab) || act.isKey(Qt::Key_Backtab);
     const bool clicked = act.isClick() && act.under == now;
-    const bool radios = act.kind == Act::Key && qobject_cast<QRadioButton*>(focus_.data()) &&
-                        qobject_cast<QRadioButton*>(now);
-    focusChosen_ = walked || clicked || radios;
+    // An arrow on a focused button walks to its neighbour (the mode pair, the button bars).
+    const bool arrow = act.isKey(Qt::Key_Left) || act.isKey(Qt::Key_Right) ||
+                       act.isKey(Qt::Key_Up) || act.isKey(Qt::Key_Down);
+    const bool stepped = arrow && qobject_cast<QAbstractButton*>(focus_.data()) &&
+                         qobject_cast<QAbstractButton*>(now);
+    focusChosen_ = walked || clicked || stepped;
     focus_ = now;
   }
   const Game g = read();
