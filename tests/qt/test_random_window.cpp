@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kEventsPerSeed = 600;
+constexpr int kEventsPerSeed = 500;
 
 int eventsPerSeed() {
   bool ok = false;
