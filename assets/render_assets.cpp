@@ -9,6 +9,7 @@
 #include <QSet>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -37,6 +38,27 @@ QByteArray png(const QImage& image) {
   return bytes;
 }
 
+// A picture comes in two files: "name@2x.png" as drawn, for high-density screens, and
+// "name.png" at its logical size, so that a screen of ordinary density reads and scales a
+// quarter of the pixels at start.
+std::vector<Output> picture(const QString& file, const std::function<QImage()>& render) {
+  QString large = file;
+  large.insert(large.lastIndexOf(u'.'), u"@2x"_s);
+  const auto drawn = std::make_shared<QImage>();
+  const auto draw = [drawn, render]() -> const QImage& {
+    if (drawn->isNull()) *drawn = render();
+    return *drawn;
+  };
+  return {{large, [draw] { return png(draw()); }},
+          {file, [draw] {
+             const QImage& image = draw();
+             const QSize logical = (QSizeF(image.size()) / image.devicePixelRatio()).toSize();
+             QImage small = image.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+             small.setDevicePixelRatio(1);
+             return png(small);
+           }}};
+}
+
 QByteArray wav(const std::vector<float>& samples) {
   return assets::encodeWav(samples);
 }
@@ -44,11 +66,11 @@ QByteArray wav(const std::vector<float>& samples) {
 std::vector<Output> allOutputs(const assets::Lettering& l) {
   using namespace assets;
   const auto face = [&l](const QString& text, QSizeF size) {
-    return [&l, text, size] { return png(renderButtonFace(l, text, size)); };
+    return [&l, text, size] { return renderButtonFace(l, text, size); };
   };
-  std::vector<Output> outputs{
-      {u"title.png"_s, [&l] { return png(renderTitle(l)); }},
-      {u"logo.png"_s, [&l] { return png(renderLogo(l)); }},
+  const std::vector<std::pair<QString, std::function<QImage()>>> pictures{
+      {u"title.png"_s, [&l] { return renderTitle(l); }},
+      {u"logo.png"_s, [&l] { return renderLogo(l); }},
       {u"btn_hint.png"_s, face(u"ヒント"_s, kUpperButtonSize)},
       {u"btn_repeat.png"_s, face(u"やり直し"_s, kUpperButtonSize)},
       {u"btn_kaito.png"_s, face(u"正解例"_s, kUpperButtonSize)},
@@ -60,19 +82,23 @@ std::vector<Output> allOutputs(const assets::Lettering& l) {
       {u"kaito.png"_s, face(u"正解例"_s, kUpperButtonSize)},
       {u"stop.png"_s, face(u"停止"_s, kUpperButtonSize)},
       {u"caption_total.png"_s,
-       [&l] { return png(renderCaption(l, u"(総手数)"_s, CaptionTint::Total)); }},
+       [&l] { return renderCaption(l, u"(総手数)"_s, CaptionTint::Total); }},
       {u"caption_record.png"_s,
-       [&l] { return png(renderCaption(l, u"(最短記録)"_s, CaptionTint::Record)); }},
-      {u"newrecord.png"_s, [&l] { return png(renderNewRecordBadge(l)); }},
-      {u"seikai.png"_s, [&l] { return png(renderSeikai(l)); }},
-      {u"fuseikai.png"_s, [&l] { return png(renderFuseikai(l)); }},
-      {u"GameClear.png"_s, [&l] { return png(renderGameClear(l)); }},
+       [&l] { return renderCaption(l, u"(最短記録)"_s, CaptionTint::Record); }},
+      {u"newrecord.png"_s, [&l] { return renderNewRecordBadge(l); }},
+      {u"seikai.png"_s, [&l] { return renderSeikai(l); }},
+      {u"fuseikai.png"_s, [&l] { return renderFuseikai(l); }},
+      {u"GameClear.png"_s, [&l] { return renderGameClear(l); }},
+  };
+  std::vector<Output> outputs{
       {u"icon.png"_s, [&l] { return png(renderIcon(l, 256)); }},
       {u"click.wav"_s, [] { return wav(synthClick()); }},
       {u"fanfare4.wav"_s, [] { return wav(synthSeikai()); }},
       {u"ending1.wav"_s, [] { return wav(synthFuseikai()); }},
       {u"fanfare5.wav"_s, [] { return wav(synthGameClear()); }},
   };
+  for (const auto& [file, render] : pictures)
+    for (Output& o : picture(file, render)) outputs.push_back(std::move(o));
   for (const int pixels : {16, 32, 48, 64, 128}) {
     outputs.push_back(
         {u"icon-%1.png"_s.arg(pixels), [&l, pixels] { return png(renderIcon(l, pixels)); }});

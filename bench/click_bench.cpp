@@ -5,6 +5,11 @@
 // as the floor to compare with.
 //
 // Prints one line per figure: name, count, median, p99 and max in milliseconds.
+//
+// Run under callgrind (--collect-atstart=no) with KUMINARABE_BENCH_COUNT=1, it counts what each
+// action executes instead: collection is on only while an action is timed, the floor's clicks
+// run in a loop of their own, and the counts are dumped each time the figure changes, under
+// the figure's name (scripts/bench_instructions.sh adds them up).
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +19,22 @@
 #include <cstdio>
 #include <random>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 #include "app/form1.h"
 #include "qt/main_view.h"
 #include "qt/real_host.h"
 
 namespace {
+
+// The arrow keys' directions, in the order the benchmark has always drawn them.
+constexpr Direction kArrows[4] = {Direction::Left, Direction::Up, Direction::Right,
+                                  Direction::Down};
 
 // The real host, but a pause only brings the window up to date, as the real one does first.
 class NoPauseHost : public view::RealHost {
@@ -89,9 +105,15 @@ struct Figure {
 
 class Bench {
  public:
-  Bench(view::MainView& game, BareWindow& bare) : game_(game), bare_(bare) {
+  Bench(view::MainView& game, BareWindow& bare)
+      : counting_(qEnvironmentVariableIsSet("KUMINARABE_BENCH_COUNT")), game_(game), bare_(bare) {
     qApp->installEventFilter(&watch_);
   }
+  ~Bench() { endCount(); }
+
+  // Counting instructions: the floor is counted in a loop of its own instead of between the
+  // game's actions, so that each figure's actions come in one run.
+  bool counting() const { return counting_; }
 
   // Runs `action`, then waits until every update it caused has been painted and flushed: the
   // repaint manager posts its request at low priority, so a marker posted after it at the same
@@ -100,11 +122,13 @@ class Bench {
     watch_.window = window;
     watch_.paints = 0;
     watch_.marked = false;
+    if (counting_) startCount(figure);
     const auto t0 = std::chrono::steady_clock::now();
     action();
     QCoreApplication::postEvent(&watch_, new QEvent(FrameWatch::kMarker), Qt::LowEventPriority);
     while (!watch_.marked) QCoreApplication::processEvents();
     const auto t1 = std::chrono::steady_clock::now();
+    if (counting_) CALLGRIND_TOGGLE_COLLECT;
     figure.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     if (watch_.paints == 0) ++figure.unpainted;
   }
@@ -114,7 +138,12 @@ class Bench {
     QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {}, at);
   }
 
+  // Between the game's actions; when counting, the floor's loop comes at the end instead.
   void bareClick() {
+    if (!counting_) clickBare();
+  }
+
+  void clickBare() {
     time(floor_, &bare_, [this] {
       QTest::mouseClick(bare_.windowHandle(), Qt::LeftButton, {}, bare_.tileCenter());
     });
@@ -122,7 +151,21 @@ class Bench {
 
   Figure& floor() { return floor_; }
 
+  // Dumps the count of the figure counted so far, if any.
+  void endCount() {
+    if (counted_) CALLGRIND_DUMP_STATS_AT(counted_->name);
+    counted_ = nullptr;
+  }
+
  private:
+  void startCount(const Figure& figure) {
+    if (counted_ != &figure) endCount();
+    counted_ = &figure;
+    CALLGRIND_TOGGLE_COLLECT;
+  }
+
+  const bool counting_;
+  const Figure* counted_ = nullptr;
   view::MainView& game_;
   BareWindow& bare_;
   FrameWatch watch_;
@@ -176,15 +219,17 @@ int main(int argc, char* argv[]) {
   // An idle tick of the game's one-second timer, with nothing pending: what the game costs
   // while the player thinks.
   Figure tick{"idle_tick"};
-  for (int i = 0; i < rounds; ++i)
-    bench.time(tick, &window, [&] { window.tick(); });
+  for (int i = 0; i < rounds; ++i) bench.time(tick, &window, [&] { window.tick(); });
 
-  Figure slide{"slide"};
+  // The first click also loads the sound module and meets the sound server: when counting, it is
+  // counted apart.
+  Figure slide{"slide"}, firstSlide{"first_slide"};
   for (int i = 0; i < slides; ++i) {
     int t = -1;
-    while (t < 0) t = form.TileForArrow(static_cast<int>(pick() % 4));
+    while (t < 0) t = tileFor(form.Ban, kArrows[pick() % 4]);
     const int moves = form.PanelMoveCount;
-    bench.time(slide, &window, [&] { bench.click(tile(t)); });
+    Figure& figure = bench.counting() && i == 0 ? firstSlide : slide;
+    bench.time(figure, &window, [&] { bench.click(tile(t)); });
     if (form.PanelMoveCount != moves + 1) fail("a slide did not reach the game");
     bench.bareClick();
   }
@@ -196,7 +241,7 @@ int main(int argc, char* argv[]) {
     bench.time(hint, &window, [&] { bench.click(window.widgetFor(form.BtnHint)); });
     if (!form.PanelHint[0].visible) fail("the hint did not show");
     bench.bareClick();
-    bench.time(judge, &window, [&] { bench.click(tile(form.OutPanelNo)); });
+    bench.time(judge, &window, [&] { bench.click(tile(form.Ban.OutPanelNo)); });
     if (!form.LblHantei[0]->visible) fail("the board was not judged");
     bench.bareClick();
   }
@@ -212,8 +257,13 @@ int main(int argc, char* argv[]) {
     bench.bareClick();
   }
 
+  if (bench.counting())
+    for (int i = 0; i < slides; ++i) bench.clickBare();
+  bench.endCount();
+
   for (const Figure* f : {&slide, &hint, &judge, &question, &scramble, &tick, &bench.floor()})
     print(*f);
+  if (bench.counting()) print(firstSlide);
   // The first click also loads the sound module and meets the sound server.
   std::printf("first_click ms=%.3f\n", slide.ms.front());
   window.close();

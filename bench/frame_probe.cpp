@@ -2,10 +2,13 @@
 // "frame <CLOCK_MONOTONIC ns>" once, as soon as the first top-level window has been painted
 // and flushed. The report is queued from the window's first paint event, so it runs right
 // after the paint pass (and its flush) has returned to the event loop.
+// With KUMINARABE_BENCH_FRAME=exit the program ends right there, so that a tool counting what
+// the program executes (callgrind) counts exactly exec to first frame.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -30,6 +33,7 @@ class FrameProbe : public QObject {
     clock_gettime(CLOCK_MONOTONIC, &ts);
     std::printf("frame %lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
     std::fflush(stdout);
+    if (qEnvironmentVariable("KUMINARABE_BENCH_FRAME") == QLatin1String("exit")) std::_Exit(0);
     qApp->removeEventFilter(this);
   }
   bool armed_ = false;

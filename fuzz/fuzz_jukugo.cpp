@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TForm1& f = *run.form;
   for (int question = 0; question < 6; ++question) {
     fuzz::require(questionViolations(f), "a question from the list");
-    for (int k = f.Level - 1; k >= 0; --k) f.PanelMojiClick(f.MovePanelNo[k]);
-    f.PanelMojiClick(f.OutPanelNo);
+    for (int k = f.Level - 1; k >= 0; --k) f.PanelMojiClick(f.Ban.MovePanelNo[k]);
+    f.PanelMojiClick(f.Ban.OutPanelNo);
     fuzz::checkGame(f, "judged");
     f.BtnShutudaiClick();
     fuzz::checkGame(f, "the next question");

@@ -1,8 +1,8 @@
 // "record1.dat", the game record. A record the checks trust must be offered and come back exactly
 // as it is written, and the game played on from it keeps every rule; any other is refused.
 #include "fuzz/harness.h"
+#include "game/record_check.h"
 #include "robustness/saved_state.h"
-#include "save/record_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = fuzz::bytesOf(QByteArrayView(data, static_cast<qsizetype>(size)));

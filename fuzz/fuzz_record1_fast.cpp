@@ -5,7 +5,7 @@
 
 #include "fuzz/harness.h"
 #include "fuzz/write_back.h"
-#include "save/record_check.h"
+#include "game/record_check.h"
 
 namespace {
 

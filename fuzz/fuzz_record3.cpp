@@ -4,8 +4,8 @@
 // Dictionary: fuzz/dict/keyfile.dict
 #include "fuzz/harness.h"
 #include "fuzz/key_file_checks.h"
+#include "game/record_check.h"
 #include "robustness/saved_state.h"
-#include "save/record_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = fuzz::bytesOf(QByteArrayView(data, static_cast<qsizetype>(size)));

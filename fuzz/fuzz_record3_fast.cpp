@@ -5,7 +5,7 @@
 #include "fuzz/harness.h"
 #include "fuzz/key_file_checks.h"
 #include "fuzz/write_back.h"
-#include "save/record_check.h"
+#include "game/record_check.h"
 #include "text/key_file.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // "seiseki.dat", the achievements. Entries that make no sense give way to fresh ones; the rest come
 // back as written, fill the results table, and are written back unchanged.
 #include "fuzz/harness.h"
+#include "game/record_check.h"
 #include "save/date_time.h"
-#include "save/record_check.h"
 #include "secondary/form2.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

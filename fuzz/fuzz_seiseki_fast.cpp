@@ -3,8 +3,8 @@
 // survives a save unchanged.
 #include "fuzz/harness.h"
 #include "fuzz/write_back.h"
+#include "game/record_check.h"
 #include "save/date_time.h"
-#include "save/record_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = fuzz::bytesOf(QByteArrayView(data, static_cast<qsizetype>(size)));

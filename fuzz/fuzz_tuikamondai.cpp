@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::require(f.TuikaJukugos == asked.size() && f.TuikaJukugoSL == asked.jukugo,
                 "the added idioms as parsed, each idiom once");
   for (int question = 0; question < 4; ++question) {
-    for (int k = f.Level - 1; k >= 0; --k) f.PanelMojiClick(f.MovePanelNo[k]);
-    f.PanelMojiClick(f.OutPanelNo);
+    for (int k = f.Level - 1; k >= 0; --k) f.PanelMojiClick(f.Ban.MovePanelNo[k]);
+    f.PanelMojiClick(f.Ban.OutPanelNo);
     f.BtnShutudaiClick();
     fuzz::checkGame(f, "a question with the added idioms");
   }

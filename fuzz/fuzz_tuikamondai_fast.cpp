@@ -2,11 +2,11 @@
 // it and read back. A file the code page holds comes back line for line and parses the same; one
 // with a character it cannot hold is not written at all.
 // Dictionary: fuzz/dict/idioms.dict
+#include "file/file_bytes.h"
 #include "fuzz/harness.h"
 #include "fuzz/write_back.h"
 #include "pool/idiom_list.h"
 #include "text/ansi_codec.h"
-#include "text/file_bytes.h"
 #include "text/line_split.h"
 #include "text/text_file.h"
 

@@ -132,8 +132,8 @@ void playOnAndClose(Run& run) {
     checkGame(f, what);
   };
   const auto slide = [&] {
-    for (int d = 0; d < 4; ++d) {
-      const int tile = f.TileForArrow(d);
+    for (Direction d : {Direction::Left, Direction::Up, Direction::Right, Direction::Down}) {
+      const int tile = tileFor(f.Ban, d);
       if (tile >= 0) {
         f.PanelMojiClick(tile);
         return;
@@ -149,7 +149,7 @@ void playOnAndClose(Run& run) {
   step("restart", [&] {
     if (f.BtnRepeat.enabled) f.BtnRepeatClick();
   });
-  step("drop", [&] { f.PanelMojiClick(f.OutPanelNo); });
+  step("drop", [&] { f.PanelMojiClick(f.Ban.OutPanelNo); });
   step("replay", [&] {
     if (f.BtnKaito.enabled) f.BtnKaitoClick();
   });
@@ -169,17 +169,9 @@ void playOnAndClose(Run& run) {
   step("new question", [&] {
     if (f.BtnShutudai.enabled) f.BtnShutudaiClick();
   });
-  step("to practice", [&] {
-    f.RadioButtonHonban.checked = false;
-    f.RadioButtonRenshu.checked = true;
-    f.RadioButtonHonbanChange();
-  });
+  step("to practice", [&] { f.RadioButtonHonbanChange(false); });
   require(savedFileViolations(folders().dataFolda), "saved at the switch to practice");
-  step("back to real mode", [&] {
-    f.RadioButtonHonban.checked = true;
-    f.RadioButtonRenshu.checked = false;
-    f.RadioButtonHonbanChange();
-  });
+  step("back to real mode", [&] { f.RadioButtonHonbanChange(true); });
   f.FormCloseQuery();
   require(savedFileViolations(folders().dataFolda), "saved on closing");
   require(differencesFromSaved(f, readSaved(folders().dataFolda), false), "saved on closing");

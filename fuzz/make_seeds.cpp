@@ -56,14 +56,14 @@ struct Play {
     for (int i = 0; i < 3; ++i) form->Timer1Timer();
   }
   void solve() {
-    for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->MovePanelNo[k]);
-    form->PanelMojiClick(form->OutPanelNo);
+    for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->Ban.MovePanelNo[k]);
+    form->PanelMojiClick(form->Ban.OutPanelNo);
     form->BtnShutudaiClick();
   }
   void slide() {
-    for (int d = 0; d < 4; ++d) {
-      if (form->TileForArrow(d) >= 0) {
-        form->PanelMojiClick(form->TileForArrow(d));
+    for (Direction d : {Direction::Left, Direction::Up, Direction::Right, Direction::Down}) {
+      if (tileFor(form->Ban, d) >= 0) {
+        form->PanelMojiClick(tileFor(form->Ban, d));
         return;
       }
     }
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     Play p;
     p.slide();
     p.slide();
-    p.form->PanelMojiClick(p.form->OutPanelNo);
+    p.form->PanelMojiClick(p.form->Ban.OutPanelNo);
     p.closeAndKeep(QStringLiteral("judged"));
   }
   {
@@ -125,9 +125,7 @@ int main(int argc, char** argv) {
   {
     Play p;
     p.solve();
-    p.form->RadioButtonHonban.checked = false;
-    p.form->RadioButtonRenshu.checked = true;
-    p.form->RadioButtonHonbanChange();
+    p.form->RadioButtonHonbanChange(false);
     keep(QStringLiteral("practice-switch"));
   }
 

@@ -4,9 +4,18 @@
 # first frame, peak memory, click to frame, idle CPU and the time of the whole test suite.
 # Prints the machine, the figures and their ratios; a copy of the output is left in
 # build/bench-release/bench-last.txt. See bench/RESULTS.md for what each figure means.
+# Beside the times, the instructions each program executes (scripts/bench_instructions.sh), a
+# figure other work on the machine does not blur; `scripts/bench.sh instructions` counts only
+# those (a few minutes) and prints what the game's start spends them on.
 # Usage: scripts/bench.sh [start-runs (15)] [idle-runs (3)] [slides (3000)]
+#        scripts/bench.sh instructions
 set -euo pipefail
 cd "$(dirname "$0")/.."
+only_instructions=false
+if [ "${1:-}" = instructions ]; then
+  only_instructions=true
+  shift
+fi
 runs=${1:-15}
 idle_runs=${2:-3}
 slides=${3:-3000}
@@ -28,7 +37,8 @@ quietly() { # quietly command...: shows the command's output only when it fails
   }
 }
 
-scripts/install-deps.sh libx11-dev xvfb dbus-daemon pulseaudio >&2
+scripts/install-deps.sh libx11-dev xvfb dbus-daemon pulseaudio valgrind python3 at-spi2-core \
+  python3-pyatspi >&2
 # Other work on the machine disturbs the figures less at a raised priority (allowed for root);
 # everything measured, the X server included, inherits it, the game and the reference alike.
 priority="normal priority"
@@ -36,9 +46,10 @@ renice -n -10 $$ >/dev/null 2>&1 && priority="nice -10"
 build=build/bench-release
 echo "Building in Release ($build)..." >&2
 quietly cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-quietly cmake --build "$build" --parallel "$(nproc)"
+$only_instructions || quietly cmake --build "$build" --parallel "$(nproc)"
 quietly cmake --build "$build" --parallel "$(nproc)" --target bench_programs
 bin=$(cd "$build" && pwd)
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # A private X server; it reports its display number once it accepts clients.
 mkfifo "$work/display"
@@ -62,6 +73,33 @@ helpers+=($!)
 for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.1; done
 sound="null sink of a private sound server"
 [ -S "$XDG_RUNTIME_DIR/pulse/native" ] || sound="none (the sound server did not start)"
+
+row() { printf '%-36s %10s %10s %9s   %s\n' "$@"; }
+
+echo "Counting instructions (callgrind): start-up and each action..." >&2
+counts=$(scripts/bench_instructions.sh "$bin" "$bin/instructions")
+count() { sed -n "s/^$1_ir=//p" <<<"$counts"; } # count figure
+mega() { awk -v v="$1" 'BEGIN {printf "%.2f", v/1e6}'; }
+instruction_rows() {
+  row "instructions (callgrind), millions" "game" "bare Qt" "ratio" ""
+  row "  exec to first frame" "$(mega "$(count start_game)")" "$(mega "$(count start_bare)")" \
+    "$(awk -v a="$(count start_game)" -v b="$(count start_bare)" 'BEGIN {printf "%.2f", a/b}')" ""
+  row "  slide / floor's click" "$(mega "$(count slide)")" "$(mega "$(count floor)")" \
+    "$(awk -v a="$(count slide)" -v b="$(count floor)" 'BEGIN {printf "%.1f", a/b}')" ""
+  for name in hint question judgement question99 idle_tick first_slide; do
+    row "  $name" "$(mega "$(count "$name")")" "" "" ""
+  done
+}
+if $only_instructions; then
+  {
+    echo "kuminarabe instruction counts, $(date -u '+%Y-%m-%d %H:%M UTC')" \
+      "(commit $(git rev-parse --short HEAD 2>/dev/null || echo '?'))"
+    instruction_rows
+    echo
+    cat "$bin/instructions/startup-costs.txt"
+  } | tee "$bin/bench-last.txt"
+  exit 0
+fi
 
 # Each game run starts as a new player: no saved game to offer, nothing left behind.
 fresh_home() { mktemp -d "$work/home.XXXX"; }
@@ -125,6 +163,20 @@ echo "Measuring click to frame: $slides slides, $rounds of each other action..."
 HOME=$(fresh_home) quietly "$bin/bench_click" "$slides" "$rounds"
 cp "$work/log" "$work/clicks"
 
+echo "Measuring click to frame with a screen reader's client listening: $((slides / 3)) slides..." >&2
+# The accessibility bus and its registry, and a client subscribed to every event of objects,
+# focus and windows, as a screen reader is.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+helpers+=($!)
+python3 -c 'import pyatspi
+pyatspi.Registry.registerEventListener(lambda e: None, "object:", "focus:", "window:")
+pyatspi.Registry.start()' >/dev/null 2>&1 &
+helpers+=($!)
+sleep 2
+HOME=$(fresh_home) QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 quietly "$bin/bench_click" \
+  "$((slides / 3))" 20
+sed -n 's/^slide /reader_slide /p' "$work/log" >>"$work/clicks"
+
 echo "Measuring the test suite: 3 runs of ctest..." >&2
 suite_note="all passed"
 for _ in 1 2 3; do
@@ -137,7 +189,6 @@ done
 fmt() { awk -v v="$1" -v f="$2" 'BEGIN {printf f, v}'; }          # fmt value format
 pct() { fmt "$(median "$1")" "%.3f" | awk -v s="$2" '{printf "%.3f", $1/s*100}'; } # of a core
 click() { sed -n "s/^$1 .*\b$2=\([-0-9.]*\).*/\1/p" "$work/clicks"; } # click figure field
-row() { printf '%-36s %10s %10s %9s   %s\n' "$@"; }
 
 {
   echo "kuminarabe benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC')"
@@ -153,21 +204,24 @@ row() { printf '%-36s %10s %10s %9s   %s\n' "$@"; }
     "$(fmt "$(median "$work/bare_map")" %.1f)" "$(fmt "$(median "$work/ratio_map")" %.2f)" \
     "ratio <= 1.15"
   row "  exec to first frame, ms" "$(fmt "$(median "$work/game_frame")" %.1f)" \
-    "$(fmt "$(median "$work/bare_frame")" %.1f)" "$(fmt "$(median "$work/ratio_frame")" %.2f)" ""
+    "$(fmt "$(median "$work/bare_frame")" %.1f)" "$(fmt "$(median "$work/ratio_frame")" %.2f)" "ratio <= 1.20"
   row "  peak memory 1 s after map, MB" "$(fmt "$(median "$work/game_hwm")" '%.1f' | awk '{printf "%.1f", $1/1024}')" \
     "$(fmt "$(median "$work/bare_hwm")" '%.1f' | awk '{printf "%.1f", $1/1024}')" \
-    "$(fmt "$(median "$work/ratio_hwm")" %.2f)" "ratio <= 1.3"
+    "$(fmt "$(median "$work/ratio_hwm")" %.2f)" "ratio <= 1.15"
   echo
   floor_median=$(click floor median_ms)
   row "click to frame, ms" "median" "p99" "med/floor" "target"
-  for name in slide hint judgement question question99 idle_tick floor; do
+  for name in slide reader_slide hint judgement question question99 idle_tick floor; do
     target=""
-    [ "$name" = slide ] && target="p99 < 4 ms"
+    [ "$name" = slide ] && target="p99 < 2 ms, median <= 2 x floor"
+    [ "$name" = reader_slide ] && target="p99 < 4 ms (screen reader listening)"
     row "  $name (n=$(click "$name" n))" "$(click "$name" median_ms)" "$(click "$name" p99_ms)" \
       "$(awk -v a="$(click "$name" median_ms)" -v b="$floor_median" 'BEGIN {printf "%.1f", a/b}')" \
       "$target"
   done
   row "  first click of a run (one)" "$(sed -n 's/^first_click ms=//p' "$work/clicks")" "" "" ""
+  echo
+  instruction_rows
   echo
   row "idle CPU, % of one core (median)" "game" "bare Qt" "" "target"
   row "  playing, 10 s between ticks" "$(pct "$work/game_idle_cpu" 10000)" \
@@ -179,4 +233,8 @@ row() { printf '%-36s %10s %10s %9s   %s\n' "$@"; }
     "(counted in 10 ms steps)"
   echo
   row "test suite (ctest -j$(nproc)), s" "$(median "$work/suite")" "" "" "< 30 s ($suite_note)"
+  echo
+  echo "load average before / after: $load_before / $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo
+  cat "$bin/instructions/startup-costs.txt"
 } | tee "$bin/bench-last.txt"

@@ -8,7 +8,7 @@
 #include <QStringDecoder>
 #include <cstdio>
 
-#include "save/atomic_write.h"
+#include "file/atomic_write.h"
 #include "text/ansi_codec.h"
 #include "text/line_split.h"
 

@@ -23,25 +23,16 @@
 #include <QVector>
 #include <array>
 #include <memory>
+#include <optional>
+#include <variant>
 
+#include "board/board.h"
 #include "save/records.h"
 #include "save/saved_game.h"
 #include "ui/controls.h"
 #include "ui/host.h"
 
 class TForm2;
-
-// One board cell: where it is drawn (board coordinates) and the tile on it, -1 on the gap.
-struct TMapRec {
-  double X = 0;
-  double Y = 0;
-  qint32 No = 0;
-};
-
-struct PanelPoint {
-  float X = 0;
-  float Y = 0;
-};
 
 class TForm1 {
  public:
@@ -66,25 +57,27 @@ class TForm1 {
   void BtnShutudaiClick();
   // The grade list closed on item `itemIndex` (grade itemIndex + 1).
   void ComboBoxKyuClosePopup(int itemIndex);
-  void RadioButtonHonbanChange();
+  // A mode button was switched; `honban` is whether real play is now chosen.
+  void RadioButtonHonbanChange(bool honban);
   void EditRenshuLevelClick();
-  static constexpr int kEnterKeyCode = 13;
-  void EditRenshuLevelKeyDown(int key);
+  void EditRenshuLevelKeyDown(ui::Key key);
   void BtnHelpClick();
   void BtnSeisekiClick();
   void BtnTuikaMondaiClick();
 
-  // Keyboard play: the keys that belong to the board.
-  enum class BoardKey { Left, Up, Right, Down, Space, Enter };
+  // Keyboard play: the keys that belong to the board. An arrow slides the tile that moves its
+  // way; Space and Enter drop the waiting tile.
+  enum class DropKey { Space, Enter };
+  using BoardKey = std::variant<Direction, DropKey>;
   void BoardKeyDown(BoardKey key);
 
-  // Keyboard play: the tile that an arrow key slides (the one that moves the way the arrow
-  // points; 0..3 = left, up, right, down), -1 when no tile can move that way.
-  int TileForArrow(int direction) const;
+  // The board the window shows: the one replayed while the answer replay shows (and after it,
+  // until the next question), otherwise the one played. The tiles' pictures are laid from it.
+  const Board& ShownBoard() const { return SeikaiBan ? *SeikaiBan : Ban; }
 
-  // --- facts read from the drawing state, each asked in one place ---
+  // --- facts read from the state, each asked in one place ---
   // The waiting tile is up: lifted above the board, not yet dropped into the gap.
-  bool WaitingTileUp() const { return PanelMoji[OutPanelNo].y < 0; }
+  bool WaitingTileUp() const { return ShownBoard().OutPanelUp; }
   // The meanings are shown beside the board (hints, or the answers after judging).
   bool HintsShown() const { return PanelHint[0].visible; }
   // A tile has been slid on the question being solved: its move count holds more than the
@@ -134,11 +127,13 @@ class TForm1 {
   std::array<ui::Argb, 4> PanelHintColor{};
 
   // --- game state ---
-  std::array<PanelPoint, 16> PanelPosition{};
-  std::array<TMapRec, 16> Map{};
+  // The board played: the one the moves, judging and the saved game use (Map, SpaceNo,
+  // OutPanelNo, the starting arrangement, the scramble history and OldHoko).
+  Board Ban;
+  // The board replayed by the answer replay, from its start until the next question.
+  std::optional<Board> SeikaiBan;
   bool Kaitothu = false;
   bool Shutudaithu = false;
-  int SpaceNo = 0;
   std::array<int, 4> ShutudaiNo{};
   QStringList ImiSL;
   QStringList JukugoSL;
@@ -151,14 +146,9 @@ class TForm1 {
   int Kyu = 0;
   QVector<bool> ShutudaiSumi;
   int ShutudaiCount = 0;
-  int OutPanelNo = 0;
   int PanelMoveCount = 0;
   int SeikaiMoveCount = 0;
   int TotalCount = 0;
-  int OldHoko = 0;
-  std::array<int, 16> ShutudaiPanelNo{};
-  std::array<int, 101> MovePanelNo{};
-  std::array<int, 101> OldSpaceNo{};
   int Stage = 0;
   bool StageClear = false;
   bool GiveUp = false;
@@ -225,13 +215,14 @@ class TForm1 {
   void SelectMondai();
 
   // board
-  void MovePanel(int direction);
+  void MovePanel(Direction d);
   void ShowMoji(int tile, bool byIdiom);
   void Shutudai();
   void LiftTile();
   void Scramble();
-  int ChooseScrambleDirection();
-  void PlaceTileControl(int tile, double x, double y);
+  Direction ChooseScrambleDirection();
+  // Lays every tile's picture from the shown board: a tile on its cell, the waiting tile above.
+  void LayTiles();
   double WaitingY() const;
 
   // judging

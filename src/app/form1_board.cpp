@@ -1,8 +1,7 @@
 // The board: moving tiles, drawing their characters and setting a question.
 #include "app/form1.h"
-#include "board/directions.h"
+#include "board/board.h"
 #include "board/judge.h"
-#include "game/schedule.h"
 
 namespace {
 constexpr ui::Argb kTileCharacterColor = 0xFFFFF8DC;
@@ -10,27 +9,22 @@ constexpr double kWaitingGap = 5;
 }  // namespace
 
 double TForm1::WaitingY() const {
-  return -PanelMoji[OutPanelNo].height - kWaitingGap;
+  return -PanelMoji[ShownBoard().OutPanelNo].height - kWaitingGap;
 }
 
-void TForm1::PlaceTileControl(int tile, double x, double y) {
-  PanelMoji[tile].setPosition(x, y);
+void TForm1::LayTiles() {
+  const Board& b = ShownBoard();
+  for (const TMapRec& cell : b.Map)
+    if (cell.No >= 0 && cell.No < kCells) PanelMoji[cell.No].setPosition(cell.X, cell.Y);
+  if (b.OutPanelUp) PanelMoji[b.OutPanelNo].setPosition(0, WaitingY());
 }
 
-void TForm1::MovePanel(int d) {
+void TForm1::MovePanel(Direction d) {
   PanelMoving = true;
-  const int s = SpaceNo;
-  const int cell = slidingCell(d, s);
-  const int b = Map[cell].No;
-  PanelPosition[b] = PanelPoint{static_cast<float>(Map[s].X), static_cast<float>(Map[s].Y)};
-  Map[s].No = b;
-  SpaceNo = cell;
-  Map[SpaceNo].No = -1;
-  if (Shutudaithu && PanelMoveCount < kMaxLevel) {
-    OldHoko = d;
-    MovePanelNo[PanelMoveCount] = b;
-    OldSpaceNo[PanelMoveCount] = SpaceNo;
-  }
+  if (Shutudaithu && PanelMoveCount < kMaxLevel)
+    Ban = scrambleStep(Ban, d, PanelMoveCount);
+  else
+    Ban = slide(Ban, d);
   ++PanelMoveCount;
   if (Kaitothu) {
     ShowMoveCount();
@@ -46,10 +40,10 @@ void TForm1::MovePanel(int d) {
 void TForm1::PanelMojiClick(int tag) {
   if (GiveUp || PanelMoving || (!Renshu && Stage == 0)) return;
   // A judged board has no gap: it waits for the next question and takes no more moves.
-  if (tag < 0 || tag >= kCells || Map[SpaceNo].No != -1) return;
+  if (tag < 0 || tag >= kCells || Ban.Map[Ban.SpaceNo].No != -1) return;
   PlayEffect(QStringLiteral("click.wav"));
   Kaitothu = true;
-  if (tag == OutPanelNo) {
+  if (tag == Ban.OutPanelNo) {
     ++PanelMoveCount;
     ShowMoveCount();
     ++TotalCount;
@@ -57,14 +51,9 @@ void TForm1::PanelMojiClick(int tag) {
     Hantei();
     return;
   }
-  for (int i = 0; i < kCells; ++i) {
-    if (Map[i].No != tag) continue;
-    const std::optional<int> d = clickRelation(i, SpaceNo);
-    if (d && isLegalDirection(*d, SpaceNo)) {
-      MovePanel(*d);
-      PlaceTileControl(tag, PanelPosition[tag].X, PanelPosition[tag].Y);
-    }
-    return;
+  if (const std::optional<Direction> d = directionOf(Ban, tag)) {
+    MovePanel(*d);
+    LayTiles();
   }
 }
 
@@ -84,16 +73,17 @@ void TForm1::Shutudai() {
   HideRowMarks();
   for (ui::Label& h : PanelHint) h.visible = false;
   if (!Title) HideResultPicture();
-  for (int k = 0; k < kCells; ++k)
-    PanelPosition[k] = PanelPoint{static_cast<float>(PanelMoji[k].width * (k % 4)),
-                                  static_cast<float>(PanelMoji[k].height * (k / 4))};
   SelectMondai();
   if (!Renshu) {
     OldMondai.fill(QString());
     OldHintBun.fill(QString());
     OldYomigana.fill(QString());
   }
-  for (int k = 0; k < kCells; ++k) Map[k] = TMapRec{PanelPosition[k].X, PanelPosition[k].Y, k};
+  for (int k = 0; k < kCells; ++k) {
+    // Single precision, as the tiles' positions were kept when the cells were first laid out.
+    Ban.Map[k].X = static_cast<float>(PanelMoji[k].width * (k % 4));
+    Ban.Map[k].Y = static_cast<float>(PanelMoji[k].height * (k / 4));
+  }
   LiftTile();
   Scramble();
   PanelMoveCount = 0;
@@ -110,12 +100,14 @@ void TForm1::Shutudai() {
       LblStage.visible = true;
     }
   }
-  for (int k = 0; k < kCells; ++k) PlaceTileControl(k, PanelPosition[k].X, PanelPosition[k].Y);
+  // The replayed board of the last question gives way to the new one.
+  SeikaiBan.reset();
+  LayTiles();
   // The starting arrangement is the board as the question goes live, before the pump: a give-up,
   // a switch to practice or a judgement that the pump delivers saves it, and the replay and the
   // restart start from it. Recorded after the pump it would take in a slide made there (so the
   // replay no longer leads home) or a drop (a board without a gap, which no start trusts).
-  for (int k = 0; k < kCells; ++k) ShutudaiPanelNo[k] = Map[k].No;
+  for (int k = 0; k < kCells; ++k) Ban.ShutudaiPanelNo[k] = Ban.Map[k].No;
   host_.processEvents();
   // In the plain colour, unless a hint taken in the pump, or a game restored there, coloured the
   // tiles by idiom.
@@ -123,30 +115,26 @@ void TForm1::Shutudai() {
 }
 
 void TForm1::LiftTile() {
-  const int b = host_.random(kCells);
-  PanelPosition[b] = PanelPoint{0, static_cast<float>(-PanelMoji[b].height - kWaitingGap)};
-  OutPanelNo = b;
-  Map[b].No = -1;
-  SpaceNo = b;
+  Ban = lift(Ban, host_.random(kCells));
   PanelMoveCount = 0;
 }
 
 void TForm1::Scramble() {
   const int moves = std::clamp(Level, 0, kMaxLevel);
   for (int k = 0; k < moves; ++k) {
-    MovePanelNo[k] = 0;
-    OldSpaceNo[k] = 0;
+    Ban.MovePanelNo[k] = 0;
+    Ban.OldSpaceNo[k] = 0;
   }
   while (PanelMoveCount < moves) MovePanel(ChooseScrambleDirection());
 }
 
-int TForm1::ChooseScrambleDirection() {
-  const int corner = cornerDirection(SpaceNo, OldHoko);
-  if (corner >= 0) return corner;
-  const int reverse = reverseDirection(OldHoko);
-  int d = 0;
+Direction TForm1::ChooseScrambleDirection() {
+  if (const std::optional<Direction> corner = cornerDirection(Ban.SpaceNo, Ban.OldHoko))
+    return *corner;
+  const Direction reverse = reverseDirection(Ban.OldHoko);
+  Direction d{};
   do {
-    d = host_.random(4);
-  } while (!isLegalDirection(d, SpaceNo) || d == reverse);
+    d = kDirections[host_.random(4)];
+  } while (!isLegalDirection(d, Ban.SpaceNo) || d == reverse);
   return d;
 }

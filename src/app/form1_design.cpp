@@ -61,7 +61,7 @@ void TForm1::DesignBoardAndBars() {
   EditRenshuLevel.align = ui::TextAlign::Trailing;
   EditRenshuLevel.visible = false;
   EditRenshuLevel.hint = QStringLiteral("練習の手数");
-  Label1 = makeLabel(texts::kMoves, 18, false, 0xFFFFFFFF, ui::TextAlign::Leading);
+  Label1 = makeLabel(kMovesWord, 18, false, 0xFFFFFFFF, ui::TextAlign::Leading);
   Label1.name = QStringLiteral("Label1");
   Label1.parent = &EditRenshuLevel;
   Label1.setBounds(65, 5, 25, 23);
@@ -146,7 +146,7 @@ void TForm1::DesignLabels() {
   LblMoveCount.setBounds(315, 35, 97, 49);
   LblMoveCount.anchorRight = true;
   LblMoveCount.hint = QStringLiteral("この問題の手数");
-  LblTotalCount = makeLabel(texts::moves(0), 22, true, 0xFF8FBC8F, ui::TextAlign::Trailing);
+  LblTotalCount = makeLabel(movesText(0), 22, true, 0xFF8FBC8F, ui::TextAlign::Trailing);
   LblTotalCount.name = QStringLiteral("LblTotalCount");
   LblTotalCount.setBounds(416, 8, 95, 33);
   LblTotalCount.anchorRight = true;

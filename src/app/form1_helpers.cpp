@@ -1,6 +1,7 @@
 // Small helpers shared by the handlers of the main window.
 #include "app/form1.h"
 #include "app/texts.h"
+#include "game/schedule.h"
 
 QString TForm1::DataFile(const QString& fileName) const {
   return Folda + QStringLiteral("Data/") + fileName;
@@ -25,11 +26,11 @@ void TForm1::ShowMoveCount() {
 }
 
 void TForm1::ShowTotalCount() {
-  LblTotalCount.text = texts::moves(TotalCount);
+  LblTotalCount.text = movesText(TotalCount);
 }
 
 void TForm1::ShowHighScore() {
-  LblHighScore.text = texts::moves(HighScore[Kyu]);
+  LblHighScore.text = movesText(HighScore[Kyu]);
 }
 
 void TForm1::HideRowMarks() {

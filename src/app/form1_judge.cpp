@@ -21,11 +21,11 @@ void TForm1::Hantei() {
   Kaitothu = false;
   BtnRepeat.enabled = false;
   BtnHint.enabled = false;
-  PlaceTileControl(OutPanelNo, Map[SpaceNo].X, Map[SpaceNo].Y);
-  Map[SpaceNo].No = OutPanelNo;
+  Ban = drop(Ban, Ban.SpaceNo);
+  LayTiles();
 
   std::array<int, 16> cells{};
-  for (int c = 0; c < 16; ++c) cells[c] = Map[c].No;
+  for (int c = 0; c < 16; ++c) cells[c] = Ban.Map[c].No;
   const Judgement j = judgeBoard(cells, Mondai);
   for (int r = 0; r < 4; ++r)
     LblHantei[r]->text = j.rowIdiom[r] >= 0 ? texts::kMarkRight : texts::kMarkWrong;

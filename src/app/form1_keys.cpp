@@ -1,16 +1,7 @@
 // Keyboard play: the arrows slide tiles, Space and Enter drop the waiting tile.
 #include "app/form1.h"
-#include "board/directions.h"
+#include "board/board.h"
 #include "game/schedule.h"
-
-int TForm1::TileForArrow(int direction) const {
-  // The arrow names the way the tile moves: the tile that moves left is right of the gap, the
-  // one that moves up is below it.
-  static constexpr int kSlideForArrow[4] = {2, 1, 0, 3};  // left, up, right, down
-  if (direction < 0 || direction > 3 || Map[SpaceNo].No != -1) return -1;
-  const int d = kSlideForArrow[direction];
-  return isLegalDirection(d, SpaceNo) ? Map[slidingCell(d, SpaceNo)].No : -1;
-}
 
 bool TForm1::TileSlid() const {
   // Only real play charges the hint, once a question; a resumed question keeps its charge.
@@ -19,25 +10,23 @@ bool TForm1::TileSlid() const {
 }
 
 void TForm1::BoardKeyDown(BoardKey key) {
-  switch (key) {
-    case BoardKey::Left:
-    case BoardKey::Up:
-    case BoardKey::Right:
-    case BoardKey::Down:
-      if (const int tile = TileForArrow(static_cast<int>(key)); tile >= 0) PanelMojiClick(tile);
+  if (const Direction* arrow = std::get_if<Direction>(&key)) {
+    if (const int tile = tileFor(Ban, *arrow); tile >= 0) PanelMojiClick(tile);
+    return;
+  }
+  switch (std::get<DropKey>(key)) {
+    case DropKey::Space:
+      if (WaitingTileUp()) PanelMojiClick(Ban.OutPanelNo);
       return;
-    case BoardKey::Space:
-      if (WaitingTileUp()) PanelMojiClick(OutPanelNo);
-      return;
-    case BoardKey::Enter:
+    case DropKey::Enter:
       // Enter is also the key that sets a practice question, so a second press of it must never
       // judge a board nobody has touched: there it sets another question of the same count, as
       // it does in the count box, and in real play it waits for the first move.
       if (!WaitingTileUp()) return;
       if (TileSlid())
-        PanelMojiClick(OutPanelNo);
+        PanelMojiClick(Ban.OutPanelNo);
       else if (Renshu && Kaitothu)
-        EditRenshuLevelKeyDown(kEnterKeyCode);
+        EditRenshuLevelKeyDown(ui::Key::Enter);
       return;
   }
 }

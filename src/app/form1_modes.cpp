@@ -69,14 +69,12 @@ void TForm1::LeaveClearedGame() {
   Timer1.interval = kTickIntervalMs;
 }
 
-void TForm1::RadioButtonHonbanChange() {
-  if (Judging) {
-    // Undo the click: the mode stays until the board has been judged.
-    RadioButtonHonban.checked = !Renshu;
-    RadioButtonRenshu.checked = Renshu;
-    return;
-  }
-  if (RadioButtonHonban.checked)
+void TForm1::RadioButtonHonbanChange(bool honban) {
+  // The mode stays until the board has been judged: the buttons keep showing it.
+  if (Judging) return;
+  RadioButtonHonban.checked = honban;
+  RadioButtonRenshu.checked = !honban;
+  if (honban)
     SwitchToHonban();
   else
     SwitchToRenshu();
@@ -145,8 +143,8 @@ void TForm1::EditRenshuLevelClick() {
   LblHelp.text = texts::kHelpPractice;
 }
 
-void TForm1::EditRenshuLevelKeyDown(int key) {
-  if (key != kEnterKeyCode || !Renshu || Judging) return;
+void TForm1::EditRenshuLevelKeyDown(ui::Key key) {
+  if (key != ui::Key::Enter || !Renshu || Judging) return;
   bool ok = false;
   int n = EditRenshuLevel.text.trimmed().toInt(&ok);
   if (!ok) n = 0;

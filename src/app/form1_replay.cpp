@@ -36,6 +36,8 @@ void TForm1::StartKaito() {
   GroupBoxRenshu.enabled = false;
   if (!Renshu) ComboBoxKyu.enabled = false;
   if (EditRenshuLevel.visible) EditRenshuLevel.enabled = false;
+  // The replay plays on a board of its own; the board played stays as the player left it.
+  SeikaiBan = restart(Ban);
   ResetShutudai();
   LblHelp.text = texts::kHelpReplaying;
   SeikaiMoveCount = 0;
@@ -46,7 +48,9 @@ void TForm1::StartKaito() {
 
 bool TForm1::KaitoStep() {
   const int s = SeikaiMoveCount;
-  const int level = std::clamp(Level, 0, static_cast<int>(MovePanelNo.size()));
+  const int level = std::clamp(Level, 0, kMaxLevel);
+  // A question set while the replay ran (nothing lets it today) replays from its own start.
+  if (!SeikaiBan) SeikaiBan = restart(Ban);
   if (s == level + 1) {
     FinishKaito();
     return true;
@@ -54,9 +58,8 @@ bool TForm1::KaitoStep() {
   if (s <= level) LblMoveCount.text = QString::number(s);
   if (s >= 1) {
     PlayEffect(QStringLiteral("click.wav"));
-    const int k = level - s;
-    const TMapRec& cell = Map[OldSpaceNo[k]];
-    PlaceTileControl(MovePanelNo[k], cell.X, cell.Y);
+    SeikaiBan = replayStep(*SeikaiBan, level - s);
+    LayTiles();
   }
   SeikaiMoveCount = s + 1;
   return false;
@@ -66,7 +69,8 @@ void TForm1::FinishKaito() {
   KaitoShowing = false;
   LblMoveCount.text = QString::number(Level + 1);
   PlayEffect(QStringLiteral("click.wav"));
-  PlaceTileControl(OutPanelNo, Map[OutPanelNo].X, Map[OutPanelNo].Y);
+  SeikaiBan = drop(*SeikaiBan, SeikaiBan->OutPanelNo);  // into its home cell
+  LayTiles();
   BtnKaito.face.image = QStringLiteral("kaito.png");
   GroupBoxRenshu.enabled = true;
   BtnSeiseki.enabled = true;
@@ -96,12 +100,9 @@ void TForm1::StopKaito() {
   LblHelp.text = texts::kHelpArrange;
 }
 
+// The shown board has just gone back to the starting arrangement: its pictures follow.
 void TForm1::ResetShutudai() {
-  PlaceTileControl(OutPanelNo, 0, WaitingY());
-  for (int i = 0; i < 16; ++i) {
-    const int tile = ShutudaiPanelNo[i];
-    if (tile != -1) PlaceTileControl(tile, Map[i].X, Map[i].Y);
-  }
+  LayTiles();
   if (!Kaitothu) return;
   PanelMoveCount = 0;
   LblMoveCount.text = QStringLiteral("0");
@@ -109,9 +110,6 @@ void TForm1::ResetShutudai() {
 
 void TForm1::BtnRepeatClick() {
   BtnRepeat.enabled = false;
+  Ban = restart(Ban);
   ResetShutudai();
-  for (int i = 0; i < 16; ++i) {
-    Map[i].No = ShutudaiPanelNo[i];
-    if (Map[i].No == -1) SpaceNo = i;
-  }
 }

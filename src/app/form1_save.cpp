@@ -4,8 +4,8 @@
 
 #include "app/form1.h"
 #include "app/texts.h"
+#include "game/record_check.h"
 #include "game/schedule.h"
-#include "save/record_check.h"
 
 SavedIdioms TForm1::OldIdioms() const {
   return SavedIdioms{OldMondai, OldHintBun, OldYomigana};
@@ -19,17 +19,17 @@ void TForm1::SetDataRec() {
   DataRec1.Kaitothu = Kaitothu;
   DataRec1.Kyu = Kyu;
   DataRec1.Level = Level;
-  for (int i = 0; i < 16; ++i) DataRec1.PanelNo[i] = Map[i].No;
-  DataRec1.OutPanelNo = OutPanelNo;
-  DataRec1.SpaceNo = SpaceNo;
+  for (int i = 0; i < 16; ++i) DataRec1.PanelNo[i] = Ban.Map[i].No;
+  DataRec1.OutPanelNo = Ban.OutPanelNo;
+  DataRec1.SpaceNo = Ban.SpaceNo;
   DataRec1.PanelMoveCount = PanelMoveCount;
   DataRec1.TotalCount = TotalCount;
   for (int g = 1; g <= kGrades; ++g) DataRec1.HighScore[g - 1] = HighScore[g];
-  for (int i = 0; i < 16; ++i) DataRec1.ShutudaiPanelNo[i] = ShutudaiPanelNo[i];
+  for (int i = 0; i < 16; ++i) DataRec1.ShutudaiPanelNo[i] = Ban.ShutudaiPanelNo[i];
   const int moves = std::clamp(Level, 0, kMaxLevel);
   for (int k = 0; k < moves; ++k) {
-    DataRec3.MovePanelNo[k] = MovePanelNo[k];
-    DataRec3.OldSpaceNo[k] = OldSpaceNo[k];
+    DataRec3.MovePanelNo[k] = Ban.MovePanelNo[k];
+    DataRec3.OldSpaceNo[k] = Ban.OldSpaceNo[k];
   }
   DataRec1.HintHyoji = HintsShown();
   for (int i = 0; i < 4; ++i) {
@@ -155,29 +155,27 @@ void TForm1::LoadDataRec() {
   Kyu = DataRec1.Kyu;
   ComboBoxKyu.itemIndex = Kyu - 1;
   Level = DataRec1.Level;
-  for (int i = 0; i < 16; ++i) Map[i].No = DataRec1.PanelNo[i];
-  OutPanelNo = DataRec1.OutPanelNo;
-  for (int i = 0; i < 16; ++i) {
-    if (Map[i].No == -1)
-      PlaceTileControl(OutPanelNo, 0, WaitingY());
-    else
-      PlaceTileControl(Map[i].No, Map[i].X, Map[i].Y);
-  }
+  for (int i = 0; i < 16; ++i) Ban.Map[i].No = DataRec1.PanelNo[i];
+  Ban.OutPanelNo = DataRec1.OutPanelNo;
+  Ban.OutPanelUp = std::count(DataRec1.PanelNo.begin(), DataRec1.PanelNo.end(), -1) > 0;
+  Ban.SpaceNo = DataRec1.SpaceNo;
+  // The restored board replaces whatever a replay left on screen.
+  SeikaiBan.reset();
+  LayTiles();
   for (int t = 0; t < 16; ++t) ShowMoji(t, DataRec1.HintHyoji);
   // The tile colours follow the restored question, so judging it later keeps them right.
   IsShowHint = DataRec1.HintHyoji;
-  SpaceNo = DataRec1.SpaceNo;
   PanelMoveCount = DataRec1.PanelMoveCount;
   ShowMoveCount();
   TotalCount = DataRec1.TotalCount;
   ShowTotalCount();
   for (int g = 1; g <= kGrades; ++g) HighScore[g] = DataRec1.HighScore[g - 1];
   ShowHighScore();
-  for (int i = 0; i < 16; ++i) ShutudaiPanelNo[i] = DataRec1.ShutudaiPanelNo[i];
+  for (int i = 0; i < 16; ++i) Ban.ShutudaiPanelNo[i] = DataRec1.ShutudaiPanelNo[i];
   const int moves = std::clamp(Level, 0, kMaxLevel);
   for (int k = 0; k < moves; ++k) {
-    MovePanelNo[k] = DataRec3.MovePanelNo[k];
-    OldSpaceNo[k] = DataRec3.OldSpaceNo[k];
+    Ban.MovePanelNo[k] = DataRec3.MovePanelNo[k];
+    Ban.OldSpaceNo[k] = DataRec3.OldSpaceNo[k];
   }
   // The hints come last: showing them pumps events, and a click, a grade change or a mode switch
   // delivered there must meet the restored game, not half of it (a click on the board that is

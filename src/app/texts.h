@@ -21,7 +21,6 @@ inline const QString kBadPracticeCount =
 inline const QString kAskResume = QStringLiteral("前回の続きからゲームを始めますか？");
 inline const QString kMarkRight = QStringLiteral("◎");
 inline const QString kMarkWrong = QStringLiteral("×");
-inline const QString kMoves = QStringLiteral("手");
 inline const QString kSaveFailed = QStringLiteral(
     "ゲームの記録を保存できませんでした。\r保存先のフォルダー：%1\rゲームはこのまま続けられます。");
 inline const QString kDataFolderInUse = QStringLiteral(
@@ -33,9 +32,6 @@ inline const QString kJukugoMissing = QStringLiteral(
 
 inline QString stageCaption(int stage) {
   return QStringLiteral("第%1問").arg(stage);
-}
-inline QString moves(int count) {
-  return QString::number(count) + kMoves;
 }
 
 }  // namespace texts

@@ -2,52 +2,62 @@
 
 namespace {
 
-constexpr int kStep[4] = {-1, +kColumns, +1, -kColumns};
+struct Way {
+  int step;  // from the gap to the tile that slides
+  Direction reverse;
+};
+
+Way wayOf(Direction d) {
+  switch (d) {
+    case Direction::Right:
+      return {-1, Direction::Left};
+    case Direction::Up:
+      return {+kColumns, Direction::Down};
+    case Direction::Left:
+      return {+1, Direction::Right};
+    case Direction::Down:
+      return {-kColumns, Direction::Up};
+  }
+  return {0, d};
+}
 
 }  // namespace
 
-bool isLegalDirection(int d, int space) {
-  switch (d) {
-    case 0:
-      return space % kColumns != 0;
-    case 1:
-      return space <= kCells - kColumns - 1;
-    case 2:
-      return space % kColumns != kColumns - 1;
-    case 3:
-      return space >= kColumns;
-    default:
-      return false;
-  }
+bool isLegalDirection(Direction d, int space) {
+  // The tile must be on the board, and a sideways slide must not wrap round to another row.
+  const int cell = slidingCell(d, space);
+  const bool sideways = d == Direction::Right || d == Direction::Left;
+  return cell >= 0 && cell < kCells && (!sideways || cell / kColumns == space / kColumns);
 }
 
-int slidingCell(int d, int space) {
-  return space + kStep[d];
+int slidingCell(Direction d, int space) {
+  return space + wayOf(d).step;
 }
 
-int reverseDirection(int d) {
-  return d + 2 < 4 ? d + 2 : d - 2;
+Direction reverseDirection(Direction d) {
+  return wayOf(d).reverse;
 }
 
-std::optional<int> clickRelation(int tileCell, int space) {
-  if (space == tileCell + 1) return 0;
-  if (space == tileCell - kColumns) return 1;
-  if (space == tileCell - 1) return 2;
-  if (space == tileCell + kColumns) return 3;
+std::optional<Direction> clickRelation(int tileCell, int space) {
+  if (space == tileCell + 1) return Direction::Right;
+  if (space == tileCell - kColumns) return Direction::Up;
+  if (space == tileCell - 1) return Direction::Left;
+  if (space == tileCell + kColumns) return Direction::Down;
   return std::nullopt;
 }
 
-int cornerDirection(int space, int lastDirection) {
+std::optional<Direction> cornerDirection(int space, Direction lastDirection) {
+  using enum Direction;
   switch (space) {
     case 0:
-      return lastDirection == 0 ? 1 : 2;
+      return lastDirection == Right ? Up : Left;
     case 3:
-      return lastDirection == 2 ? 1 : 0;
+      return lastDirection == Left ? Up : Right;
     case 12:
-      return lastDirection == 0 ? 3 : 2;
+      return lastDirection == Right ? Down : Left;
     case 15:
-      return lastDirection == 2 ? 3 : 0;
+      return lastDirection == Left ? Down : Right;
     default:
-      return -1;
+      return std::nullopt;
   }
 }

@@ -8,6 +8,10 @@ const std::array<QString, kGrades>& gradeNames() {
   return names;
 }
 
+QString movesText(int count) {
+  return QString::number(count) + kMovesWord;
+}
+
 int firstLevel(int kyu) {
   static constexpr int kFirst[kGrades] = {5, 16, 21, 26};
   return kFirst[kyu - 1];

@@ -4,9 +4,10 @@
 #include <QString>
 #include <array>
 
+#include "board/board.h"
+
 inline constexpr int kGrades = 4;
 inline constexpr int kStages = 10;
-inline constexpr int kMaxLevel = 101;          // size of the scramble history
 inline constexpr int kMaxPracticeMoves = 100;  // practice counts 1..100
 inline constexpr int kHintCost = 10;
 
@@ -15,6 +16,11 @@ inline constexpr std::array<int, kGrades + 1> kPresetHighScore{0, 200, 350, 550,
 
 // Grade names, grade 1 first.
 const std::array<QString, kGrades>& gradeNames();
+
+// A move count as the game writes it beside the board and in the results: the number and the
+// word for moves ("35手").
+inline const QString kMovesWord = QStringLiteral("手");
+QString movesText(int count);
 
 // Scramble moves of the first stage of a game at grade `kyu`.
 int firstLevel(int kyu);

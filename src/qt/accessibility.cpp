@@ -24,9 +24,10 @@ QString place(int cell) {
 }
 
 QStringList rowTiles(const TForm1& form, int row) {
+  const Board& board = form.ShownBoard();
   QStringList tiles;
   for (int cell = row * 4; cell < row * 4 + 4; ++cell)
-    tiles << (form.Map[cell].No >= 0 ? form.TextMoji[form.Map[cell].No].text : QString());
+    tiles << (board.Map[cell].No >= 0 ? form.TextMoji[board.Map[cell].No].text : QString());
   return tiles;
 }
 
@@ -42,7 +43,7 @@ QString sentence(const QStringList& parts) {
 }
 
 QString gapPlace(const TForm1& form) {
-  return QStringLiteral("すき間は") + place(form.SpaceNo);
+  return QStringLiteral("すき間は") + place(form.ShownBoard().SpaceNo);
 }
 
 // What stands for the stage in an announcement: 第n問 in real play, 練習 in practice.
@@ -65,24 +66,25 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 }  // namespace
 
 QString cellAccessibleName(const TForm1& form, int cell) {
-  const int tile = form.Map[cell].No;
+  const int tile = form.ShownBoard().Map[cell].No;
   return tile >= 0 ? form.TextMoji[tile].text : QStringLiteral("すき間");
 }
 
 QString cellAccessibleDescription(const TForm1& form, int cell, bool withGap) {
   QStringList parts{place(cell)};
   // The colours of the hint are seen only: the tile tells whose meaning it goes with.
-  const int tile = form.Map[cell].No;
+  const int tile = form.ShownBoard().Map[cell].No;
   if (form.IsShowHint && form.WaitingTileUp() && tile >= 0)
     parts << meaningNumber(tile / 4) + QStringLiteral("の色");
   // A judged board has no gap left.
-  const int gap = form.SpaceNo;
-  if (withGap && form.Map[gap].No == -1 && gap != cell) parts << gapPlace(form);
+  const Board& board = form.ShownBoard();
+  const int gap = board.SpaceNo;
+  if (withGap && board.Map[gap].No == -1 && gap != cell) parts << gapPlace(form);
   return sentence(parts);
 }
 
 QString waitingTileAccessibleName(const TForm1& form) {
-  return QStringLiteral("待っている駒「%1」").arg(form.TextMoji[form.OutPanelNo].text);
+  return QStringLiteral("待っている駒「%1」").arg(form.TextMoji[form.ShownBoard().OutPanelNo].text);
 }
 
 QString labelAccessibleName(const ui::Label& label) {
@@ -122,9 +124,10 @@ QString judgementAnnouncement(const TForm1& form) {
 }
 
 QString questionAnnouncement(const TForm1& form) {
-  return sentence({stageWords(form),
-                   QStringLiteral("待っている駒「%1」").arg(form.TextMoji[form.OutPanelNo].text),
-                   gapPlace(form)});
+  return sentence(
+      {stageWords(form),
+       QStringLiteral("待っている駒「%1」").arg(form.TextMoji[form.ShownBoard().OutPanelNo].text),
+       gapPlace(form)});
 }
 
 QString statusAnnouncement(const TForm1& form) {
@@ -132,7 +135,8 @@ QString statusAnnouncement(const TForm1& form) {
   for (const ui::Label* count : {&form.LblTotalCount, &form.LblHighScore})
     if (count->visible) parts << labelAccessibleName(*count);
   if (form.WaitingTileUp())
-    parts << QStringLiteral("待っている駒「%1」").arg(form.TextMoji[form.OutPanelNo].text)
+    parts << QStringLiteral("待っている駒「%1」")
+                 .arg(form.TextMoji[form.ShownBoard().OutPanelNo].text)
           << gapPlace(form);
   return sentence(parts);
 }
@@ -156,25 +160,19 @@ QString replayAnnouncement(const TForm1& form) {
 }
 
 QString refusedKeyAnnouncement(const TForm1& form, TForm1::BoardKey key) {
-  static const QString kArrows[4] = {QStringLiteral("左"), QStringLiteral("上"),
-                                     QStringLiteral("右"), QStringLiteral("下")};
-  switch (key) {
-    case TForm1::BoardKey::Left:
-    case TForm1::BoardKey::Up:
-    case TForm1::BoardKey::Right:
-    case TForm1::BoardKey::Down: {
-      const int direction = static_cast<int>(key);
-      if (!form.WaitingTileUp()) return QStringLiteral("いまは駒を動かせません");
-      if (form.TileForArrow(direction) >= 0) return {};
-      return kArrows[direction] + QStringLiteral("に動かせる駒はありません");
-    }
-    case TForm1::BoardKey::Space:
-    case TForm1::BoardKey::Enter:
-      if (!form.WaitingTileUp()) return QStringLiteral("待っている駒はありません");
-      if (key == TForm1::BoardKey::Enter && form.PanelMoveCount == 0 && !form.Renshu)
-        return QStringLiteral("まだ1手も動かしていません");
-      return {};
+  if (const Direction* arrow = std::get_if<Direction>(&key)) {
+    if (!form.WaitingTileUp()) return QStringLiteral("いまは駒を動かせません");
+    if (tileFor(form.Ban, *arrow) >= 0) return {};
+    // An arrow names the way its tile moves.
+    static const QHash<Direction, QString> kWays{{Direction::Right, QStringLiteral("右")},
+                                                {Direction::Up, QStringLiteral("上")},
+                                                {Direction::Left, QStringLiteral("左")},
+                                                {Direction::Down, QStringLiteral("下")}};
+    return kWays.value(*arrow) + QStringLiteral("に動かせる駒はありません");
   }
+  if (!form.WaitingTileUp()) return QStringLiteral("待っている駒はありません");
+  if (std::get<TForm1::DropKey>(key) == TForm1::DropKey::Enter && !form.TileSlid() && !form.Renshu)
+    return QStringLiteral("まだ1手も動かしていません");
   return {};
 }
 

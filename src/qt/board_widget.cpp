@@ -17,18 +17,18 @@ std::optional<TForm1::BoardKey> boardKey(const QKeyEvent& e) {
     return std::nullopt;
   switch (e.key()) {
     case Qt::Key_Left:
-      return TForm1::BoardKey::Left;
+      return Direction::Left;
     case Qt::Key_Up:
-      return TForm1::BoardKey::Up;
+      return Direction::Up;
     case Qt::Key_Right:
-      return TForm1::BoardKey::Right;
+      return Direction::Right;
     case Qt::Key_Down:
-      return TForm1::BoardKey::Down;
+      return Direction::Down;
     case Qt::Key_Space:
-      return TForm1::BoardKey::Space;
+      return TForm1::DropKey::Space;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return TForm1::BoardKey::Enter;
+      return TForm1::DropKey::Enter;
     default:
       return std::nullopt;
   }
@@ -50,8 +50,11 @@ void BoardWidget::keyPressEvent(QKeyEvent* e) {
   if (onKey) onKey(*key);
 }
 
-void BoardWidget::paintEvent(QPaintEvent*) {
+void BoardWidget::paintEvent(QPaintEvent* e) {
   if (!hasFocus()) return;
+  // The ring lies along the edge; a slide repaints cells inside it only.
+  const QRect inside = rect().adjusted(kRingMargin, kRingMargin, -kRingMargin, -kRingMargin);
+  if (inside.contains(e->region().boundingRect())) return;
   QPainter p(this);
   drawFocusRing(p, rect(), 6);
 }

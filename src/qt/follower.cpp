@@ -64,7 +64,7 @@ ModelChanges Follower::compare() {
 void Follower::compareBoard(ModelChanges& c) {
   int oldGap = -1, newGap = -1;
   for (int cell = 0; cell < 16; ++cell) {
-    const int now = form_.Map[cell].No;
+    const int now = form_.ShownBoard().Map[cell].No;
     if (shownBoard_[cell] == now) continue;
     c.cells << cell;
     if (shownBoard_[cell] == -1) oldGap = cell;
@@ -79,11 +79,11 @@ void Follower::compareBoard(ModelChanges& c) {
 
 bool Follower::questionWentLive() {
   const bool live = form_.Kaitothu && form_.WaitingTileUp();
-  const bool other = form_.ShutudaiPanelNo != questionStart_ || form_.Mondai != questionIdioms_;
+  const bool other = form_.Ban.ShutudaiPanelNo != questionStart_ || form_.Mondai != questionIdioms_;
   const bool wentLive = live && (!questionLive_ || other);
   questionLive_ = live;
   if (live) {
-    questionStart_ = form_.ShutudaiPanelNo;
+    questionStart_ = form_.Ban.ShutudaiPanelNo;
     questionIdioms_ = form_.Mondai;
   }
   return wentLive;
@@ -97,7 +97,8 @@ void Follower::compareQuestion(ModelChanges& c) {
   // The first question is set behind the title picture: it is news once the title has gone. A
   // question goes live before its tiles are written (the window repaints in between): it is
   // news once they are.
-  const bool seen = live && !form_.Title && !form_.TextMoji[form_.OutPanelNo].text.isEmpty();
+  const bool seen =
+      live && !form_.Title && !form_.TextMoji[form_.ShownBoard().OutPanelNo].text.isEmpty();
   c.questionToTell = seen && (!questionTold_ || c.questionWentLive || c.questionRestarted);
   questionTold_ = seen;
   const bool hint = form_.IsShowHint && live;
@@ -105,7 +106,8 @@ void Follower::compareQuestion(ModelChanges& c) {
   hintShown_ = hint;
   c.replayStartedOrEnded = form_.KaitoShowing != replaying_;
   replaying_ = form_.KaitoShowing;
-  const QString waiting = form_.WaitingTileUp() ? form_.TextMoji[form_.OutPanelNo].text : QString();
+  const QString waiting =
+      form_.WaitingTileUp() ? form_.TextMoji[form_.ShownBoard().OutPanelNo].text : QString();
   using W = ModelChanges::WaitingTile;
   if (waiting != waitingTile_)
     c.waitingTile = waiting.isEmpty() ? W::Dropped : waitingTile_.isEmpty() ? W::Rose : W::Changed;

@@ -114,7 +114,7 @@ QPushButton* Form2Dialog::buildButton(const TextButton& model, void (TForm2::*ha
   auto* button = new QPushButton(this);
   button->setAutoDefault(false);
   connect(button, &QPushButton::clicked, this,
-          [this, &model, handler] { forward(model, handler); });
+          [this, &model, handler] { forward(model, [this, handler] { (form_.*handler)(); }); });
   return button;
 }
 
@@ -189,17 +189,16 @@ void Form2Dialog::syncButton(QPushButton* button, const TextButton& model) {
 
 void Form2Dialog::memoEdited() {
   if (syncing_) return;  // the model's own change has been told to it already
-  form_.MemoHelp.lines = memoLines(*memo_->document());
-  forward(form_.MemoHelp, &TForm2::MemoHelpChange);
+  const QStringList lines = memoLines(*memo_->document());
+  forward(form_.MemoHelp, [this, lines] { form_.MemoHelpChange(lines); });
 }
 
 void Form2Dialog::memoDoubleClicked(int line) {
-  form_.MemoHelp.caretLine = line;
-  forward(form_.MemoHelp, &TForm2::MemoHelpDblClick);
+  forward(form_.MemoHelp, [this, line] { form_.MemoHelpDblClick(line); });
 }
 
-void Form2Dialog::forward(const ui::Control& control, void (TForm2::*handler)()) {
-  if (ui::isLive(control)) (form_.*handler)();
+void Form2Dialog::forward(const ui::Control& control, const std::function<void()>& handler) {
+  if (ui::isLive(control)) handler();
   afterHandler();
 }
 

@@ -5,6 +5,7 @@
 // once the model no longer shows the window.
 
 #include <QDialog>
+#include <functional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -39,7 +40,7 @@ class Form2Dialog : public QDialog {
   void memoDoubleClicked(int line);
   // Runs a handler of the model, syncs, and closes when the model has closed the window; only
   // while `control` is shown and enabled in the model.
-  void forward(const ui::Control& control, void (TForm2::*handler)());
+  void forward(const ui::Control& control, const std::function<void()>& handler);
   void afterHandler();
 
   TForm2& form_;

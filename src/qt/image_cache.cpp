@@ -1,5 +1,6 @@
 #include "qt/image_cache.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QThreadPool>
@@ -14,10 +15,16 @@ namespace {
 QImage readFitted(const QString& path, QSize size, qreal devicePixelRatio) {
   QImage source;
   if (size.isEmpty() || !QImageReader(path).read(&source)) return {};
+  const QSize pixels = size * devicePixelRatio;
+  if (source.size() == pixels) {  // drawn for this box: nothing to scale
+    source.convertTo(QImage::Format_ARGB32_Premultiplied);
+    source.setDevicePixelRatio(devicePixelRatio);
+    return source;
+  }
   // The form a pixmap of this picture would hold, so that the result matches one drawn from it.
   source = std::move(source).convertToFormat(
       source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-  QImage out(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+  QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
   out.setDevicePixelRatio(devicePixelRatio);
   out.fill(Qt::transparent);
   QPainter p(&out);
@@ -28,15 +35,20 @@ QImage readFitted(const QString& path, QSize size, qreal devicePixelRatio) {
 
 }  // namespace
 
-QString ImageCache::path(const QString& fileName) const {
-  return folder_ + QLatin1Char('/') + fileName;
+QString ImageCache::path(const QString& fileName, qreal devicePixelRatio) const {
+  const QString plain = folder_ + QLatin1Char('/') + fileName;
+  if (devicePixelRatio <= 1) return plain;
+  // A high-density screen takes the picture drawn at twice the size, where there is one.
+  QString large = plain;
+  large.insert(large.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+  return QFileInfo::exists(large) ? large : plain;
 }
 
 const QPixmap& ImageCache::get(const QString& fileName) {
   auto it = cache_.find(fileName);
   if (it == cache_.end()) {
     QPixmap p;
-    if (!fileName.isEmpty()) p.load(path(fileName));
+    if (!fileName.isEmpty()) p.load(path(fileName, kFinest));
     it = cache_.insert(fileName, p);
   }
   return *it;
@@ -58,7 +70,7 @@ const QPixmap& ImageCache::fitted(const QString& fileName, QSize size, qreal dev
     image = it->second.get();
     pending_.erase(it);
   } else if (!fileName.isEmpty()) {
-    image = readFitted(path(fileName), size, devicePixelRatio);
+    image = readFitted(path(fileName, devicePixelRatio), size, devicePixelRatio);
   }
   return *fitted_.insert(key, QPixmap::fromImage(std::move(image)));
 }
@@ -67,7 +79,7 @@ void ImageCache::prefetch(const QString& fileName, QSize size, qreal devicePixel
   const QString key = fittedKey(fileName, size, devicePixelRatio);
   if (fileName.isEmpty() || fitted_.contains(key) || pending_.count(key)) return;
   auto task = std::make_shared<std::packaged_task<QImage()>>(
-      [file = path(fileName), size, devicePixelRatio] {
+      [file = path(fileName, devicePixelRatio), size, devicePixelRatio] {
         return readFitted(file, size, devicePixelRatio);
       });
   pending_.emplace(key, task->get_future());

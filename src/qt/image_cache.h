@@ -15,7 +15,7 @@ class ImageCache {
  public:
   explicit ImageCache(QString dataFolder) : folder_(std::move(dataFolder)) {}
 
-  // The picture as stored, kept once loaded.
+  // The picture as stored, in its finest drawing (it is drawn transformed), kept once loaded.
   const QPixmap& get(const QString& fileName);
 
   // The picture scaled once to the size it is shown at (the files are drawn for high-density
@@ -28,7 +28,10 @@ class ImageCache {
 
  private:
   QString fittedKey(const QString& fileName, QSize size, qreal devicePixelRatio) const;
-  QString path(const QString& fileName) const;
+  // The file of a picture for a screen of this density: "name@2x.png" beside "name.png" is
+  // the same picture drawn at twice the size.
+  QString path(const QString& fileName, qreal devicePixelRatio) const;
+  static constexpr qreal kFinest = 2;
 
   QString folder_;
   QHash<QString, QPixmap> cache_;

@@ -174,6 +174,10 @@ void MainView::build() {
   picture->onEnter = [this] { gate(form_.ImgTitle, [this] { form_.ImgTitleMouseEnter(); }); };
   for (int t = 0; t < 16; ++t) {
     auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], this);
+    // A click on a tile keeps the keys with the board: without this the window would take the
+    // focus at the press and the board take it back at the release, repainting the whole board.
+    w->setFocusPolicy(Qt::ClickFocus);
+    w->setFocusProxy(board_);
     w->onClick = [this, t] { clickTile(t); };
     addEntry(form_.PanelMoji[t], w, [w] { w->apply(); });
   }
@@ -204,13 +208,13 @@ void MainView::buildBoard() {
     return cellAccessibleDescription(form_, cell, cell == board_->focusedCell());
   };
   board_->cells.press = [this](int cell) { pressCell(cell); };
-  board_->cells.gap = [this] { return form_.SpaceNo; };
-  board_->cells.tile = [this](int cell) { return form_.Map[cell].No; };
+  board_->cells.gap = [this] { return form_.ShownBoard().SpaceNo; };
+  board_->cells.tile = [this](int cell) { return form_.ShownBoard().Map[cell].No; };
   addEntry(form_.Rectangle1, board_);
 }
 
 bool MainView::waitingTileUp() const {
-  return form_.WaitingTileUp() && ui::isShown(form_.PanelMoji[form_.OutPanelNo]);
+  return form_.WaitingTileUp() && ui::isShown(form_.PanelMoji[form_.ShownBoard().OutPanelNo]);
 }
 
 QString MainView::waitingTileName() const {
@@ -218,16 +222,17 @@ QString MainView::waitingTileName() const {
 }
 
 QRect MainView::waitingTileRect() const {
-  const QWidget* w = widgetFor(form_.PanelMoji[form_.OutPanelNo]);
+  const QWidget* w = widgetFor(form_.PanelMoji[form_.ShownBoard().OutPanelNo]);
   return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
 void MainView::pressWaitingTile() {
-  if (waitingTileUp()) clickTile(form_.OutPanelNo);
+  if (waitingTileUp()) clickTile(form_.ShownBoard().OutPanelNo);
 }
 
 void MainView::pressCell(int cell) {
-  if (form_.Map[cell].No >= 0) clickTile(form_.Map[cell].No);
+  const int tile = form_.ShownBoard().Map[cell].No;
+  if (tile >= 0) clickTile(tile);
 }
 
 void MainView::clickTile(int tile) {
@@ -311,11 +316,7 @@ void MainView::buildModeControls() {
   renshu_->setAccessibleDescription(QStringLiteral("好きな手数の問題を1問ずつ"));
   connect(honban_, &QRadioButton::toggled, this, [this](bool honban) {
     if (syncing_) return;
-    gate(form_.RadioButtonHonban, [this, honban] {
-      form_.RadioButtonHonban.checked = honban;
-      form_.RadioButtonRenshu.checked = !honban;
-      form_.RadioButtonHonbanChange();
-    });
+    gate(form_.RadioButtonHonban, [this, honban] { form_.RadioButtonHonbanChange(honban); });
   });
   addEntry(form_.RadioButtonHonban, honban_);
   addEntry(form_.RadioButtonRenshu, renshu_);
@@ -498,7 +499,7 @@ bool MainView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainView::practiceEnter() {
-  gate(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelKeyDown(TForm1::kEnterKeyCode); });
+  gate(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelKeyDown(ui::Key::Enter); });
   if (edit_->hasFocus()) edit_->selectAll();  // a count that was refused is typed again
 }
 

@@ -4,14 +4,13 @@
 // file. A lock left by a process that no longer runs is taken over.
 
 #include <QDeadlineTimer>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <chrono>
 #include <optional>
 
-class QLocalSocket;
+class QSocketNotifier;
 class QWidget;
 
 namespace view {
@@ -44,12 +43,13 @@ class SingleInstance : public QObject {
   bool takeLock();
   bool askHolderToRaise(const QDeadlineTimer& deadline);
   void listen();
-  void answer(QLocalSocket* socket);
+  void answer(int connection);
 
   QString folder_;
   std::chrono::milliseconds patience_;
   QLockFile lock_;
-  QLocalServer server_;
+  int listening_ = -1;  // a Unix socket: Qt's network module is not loaded for one message
+  QSocketNotifier* calls_ = nullptr;
 };
 
 // For main(): claims the folder; when it is not ours, says why where needed and gives the exit

@@ -30,13 +30,14 @@ QJsonObject controls(const MainView& view, TForm1& form, QJsonObject& enabled) {
     at[b.button->name] = centre(w);
     enabled[b.button->name] = w->isEnabled();
   }
+  const Board& board = form.ShownBoard();
   for (int cell = 0; cell < 16; ++cell) {
-    const int tile = form.Map[cell].No;
+    const int tile = board.Map[cell].No;
     if (tile >= 0)
       at[QStringLiteral("cell%1").arg(cell)] = centre(view.widgetFor(form.PanelMoji[tile]));
   }
   if (form.WaitingTileUp())
-    at[QStringLiteral("waiting")] = centre(view.widgetFor(form.PanelMoji[form.OutPanelNo]));
+    at[QStringLiteral("waiting")] = centre(view.widgetFor(form.PanelMoji[board.OutPanelNo]));
   for (const QRadioButton* r : view.findChildren<QRadioButton*>()) {
     at[r->text()] = centre(r);
     enabled[r->text()] = r->isEnabled();
@@ -68,7 +69,7 @@ void writeStateDump(const MainView& view, TForm1& form, const QString& path) {
   QJsonArray board, marks, idioms, hints;
   for (const QString& idiom : form.Mondai) idioms << idiom;
   for (const ui::Label& hint : form.PanelHint) hints << (hint.visible ? hint.text : QString());
-  for (const TMapRec& cell : form.Map)
+  for (const TMapRec& cell : form.ShownBoard().Map)
     board << (cell.No >= 0 ? form.TextMoji[cell.No].text : QString());
   for (const ui::Label* mark : form.LblHantei) marks << (mark->visible ? mark->text : QString());
   QJsonObject enabled;
@@ -85,7 +86,7 @@ void writeStateDump(const MainView& view, TForm1& form, const QString& path) {
       {QStringLiteral("sound"), view.findChild<QCheckBox*>()->isChecked()},
       {QStringLiteral("board"), board},
       {QStringLiteral("waiting"),
-       form.WaitingTileUp() ? form.TextMoji[form.OutPanelNo].text : QString()},
+       form.WaitingTileUp() ? form.TextMoji[form.ShownBoard().OutPanelNo].text : QString()},
       {QStringLiteral("marks"), marks},
       {QStringLiteral("idioms"), idioms},
       {QStringLiteral("hints"), hints},

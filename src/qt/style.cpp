@@ -1,8 +1,31 @@
 #include "qt/style.h"
 
+#include <QFontDatabase>
 #include <QPainter>
+#include <QSet>
 
 namespace view {
+
+namespace {
+
+// A family the system lacks costs every font that names it a search for substitutes (one per
+// size and script) before the next family is tried: families that are not installed are left
+// out, unless none is. The installed families are read once, by name only (asking for each
+// name resolves aliases through the font matcher, which costs more than the search it saves); a
+// family known by a translated name is also listed under its own ("メイリオ" and "Meiryo").
+QStringList installedFamilies(const QStringList& families) {
+  static const QSet<QString> installed = [] {
+    QSet<QString> names;
+    for (const QString& family : QFontDatabase::families()) names.insert(family.toCaseFolded());
+    return names;
+  }();
+  QStringList found;
+  for (const QString& family : families)
+    if (installed.contains(family.toCaseFolded())) found << family;
+  return found.isEmpty() ? families : found;
+}
+
+}  // namespace
 
 QColor toColor(ui::Argb argb) {
   return QColor::fromRgba(argb);
@@ -15,7 +38,7 @@ QFont toFont(const ui::Font& font) {
   if (font.family == QStringLiteral("メイリオ")) families << QStringLiteral("Meiryo");
   families << QStringLiteral("IPAexGothic") << QStringLiteral("Noto Sans CJK JP")
            << QStringLiteral("IPAGothic");
-  f.setFamilies(families);
+  f.setFamilies(installedFamilies(families));
   f.setPixelSize(qMax(1, qRound(font.size)));
   f.setBold(font.bold);
   return f;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "save/atomic_write.h"
+#include "file/atomic_write.h"
+#include "file/file_bytes.h"
 #include "text/ansi_codec.h"
-#include "text/file_bytes.h"
 #include "text/key_file.h"
 #include "text/line_split.h"
 #include "text/text_file.h"

@@ -1,4 +1,14 @@
 #pragma once
+// Adding a saved field. A field of "record1.dat" or "seiseki.dat" is a byte layout: declare it at
+// its offset in save/records.h (and the size constant), add it to the layout list of
+// save/records.cpp, and decide in game/record_check.cpp what makes it trustworthy. The window
+// copies it in app/form1_save.cpp (SetDataRec out, LoadDataRec back in). A key of "record3.ini"
+// or a line of "record.txt" is written and read here, in saved_game.cpp. Then the tests: the
+// byte-exact fixture tests/data/record1_known.hex with tests/save/save_samples.cpp,
+// tests/save/test_records.cpp, test_record_check.cpp and test_saved_game.cpp, and
+// tests/robustness/saved_state.cpp (what the files must hold after every event); and the fuzz
+// targets of that file (fuzz/fuzz_record1*.cpp, fuzz_record3*.cpp, fuzz_seiseki*.cpp or
+// fuzz_record_txt*.cpp) with their seeds (fuzz/make_seeds.cpp, fuzz/corpus/).
 
 #include <QString>
 #include <QStringList>

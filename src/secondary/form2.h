@@ -26,9 +26,10 @@ class TForm2 {
   // Asked before the window closes. false keeps it open: the player asked to save the edits and
   // they could not be saved.
   bool FormCloseQuery();
-  void MemoHelpChange();
-  // The widget layer puts MemoHelp.caretLine on the clicked line first.
-  void MemoHelpDblClick();
+  // The memo's text changed to `lines`, by the player or by the window itself.
+  void MemoHelpChange(const QStringList& lines);
+  // The memo was double-clicked on line `line`, where the caret now stands.
+  void MemoHelpDblClick(int line);
   void BtnTuikaOKClick();
   void BtnTuikaCancelClick();
 

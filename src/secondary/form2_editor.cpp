@@ -15,7 +15,8 @@ QString codePointName(const QString& character) {
 
 }  // namespace
 
-void TForm2::MemoHelpChange() {
+void TForm2::MemoHelpChange(const QStringList& lines) {
+  MemoHelp.lines = lines;
   if (IsEditor() && !IsLoadingTuikaMondai) isSaved_ = false;
 }
 

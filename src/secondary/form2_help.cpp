@@ -11,7 +11,8 @@ QString TForm2::MakerUrl() const {
   return host_.setting(form2_texts::kMakerUrlKey, about);
 }
 
-void TForm2::MemoHelpDblClick() {
+void TForm2::MemoHelpDblClick(int line) {
+  MemoHelp.caretLine = line;
   if (IsEditor()) return;
   // The second-to-last line of the help text is the link.
   if (MemoHelp.caretLine != MemoHelp.lines.size() - 2) return;

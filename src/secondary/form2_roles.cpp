@@ -68,11 +68,10 @@ bool TForm2::LoadMemo(const QString& path) {
 }
 
 void TForm2::SetMemoLines(const QStringList& lines) {
-  MemoHelp.lines = lines;
   MemoHelp.selStart = 0;
   MemoHelp.caretLine = 0;
   ++MemoHelp.contentVersion;
-  MemoHelpChange();
+  MemoHelpChange(lines);
 }
 
 void TForm2::ShowModal() {

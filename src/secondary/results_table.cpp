@@ -1,6 +1,5 @@
 #include "secondary/results_table.h"
 
-#include "app/texts.h"
 #include "game/schedule.h"
 #include "save/date_time.h"
 #include "secondary/form2_texts.h"
@@ -8,12 +7,12 @@
 namespace {
 
 QStringList gradeRow(const TSeiseki& seiseki, int index, const DateTimeSeparators& separators) {
-  const QString record = texts::moves(seiseki.HighScore[index]);
+  const QString record = movesText(seiseki.HighScore[index]);
   if (seiseki.Tesu[index] <= 0)
     return {gradeNames()[index], form2_texts::kMitatsu, form2_texts::kNoValue, record};
   const QDateTime when = fromDayCount(seiseki.Kaiden[index]);
   const QString date = when.isValid() ? formatDateTime(when, separators) : form2_texts::kNoValue;
-  return {gradeNames()[index], date, texts::moves(seiseki.Tesu[index]), record};
+  return {gradeNames()[index], date, movesText(seiseki.Tesu[index]), record};
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "text/text_file.h"
 
-#include "save/atomic_write.h"
+#include "file/atomic_write.h"
+#include "file/file_bytes.h"
 #include "text/ansi_codec.h"
-#include "text/file_bytes.h"
 #include "text/line_split.h"
 #include "text/utf8_text.h"
 

@@ -13,6 +13,9 @@ using Argb = quint32;
 
 enum class TextAlign { Leading, Center, Trailing };
 
+// A key pressed in a control, by name: Enter, or any other key (which the game leaves alone).
+enum class Key { Enter, Other };
+
 struct Font {
   QString family;  // empty: the style's family
   double size = 12;

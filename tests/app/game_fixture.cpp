@@ -25,16 +25,16 @@ void Game::tick(int n) {
 }
 
 void Game::clickCell(int cell) {
-  form->PanelMojiClick(form->Map[cell].No);
+  form->PanelMojiClick(form->Ban.Map[cell].No);
 }
 
 void Game::unscramble(bool drop) {
-  for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->MovePanelNo[k]);
-  if (drop) form->PanelMojiClick(form->OutPanelNo);
+  for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->Ban.MovePanelNo[k]);
+  if (drop) form->PanelMojiClick(form->Ban.OutPanelNo);
 }
 
 void Game::wander(int moves) {
-  const int home = form->SpaceNo;
+  const int home = form->Ban.SpaceNo;
   const int neighbour = home % 4 != 0 ? home - 1 : home + 1;
   for (int i = 0; i < moves; ++i) clickCell(i % 2 == 0 ? neighbour : home);
 }
@@ -48,11 +48,11 @@ bool boardIsLive(const TForm1& f) {
   QSet<int> tiles;
   int gaps = 0;
   for (int c = 0; c < 16; ++c) {
-    const int no = f.Map[c].No;
+    const int no = f.Ban.Map[c].No;
     if (no == -1) {
       ++gaps;
-      if (c != f.SpaceNo) return false;
-    } else if (no < 0 || no > 15 || no == f.OutPanelNo) {
+      if (c != f.Ban.SpaceNo) return false;
+    } else if (no < 0 || no > 15 || no == f.Ban.OutPanelNo) {
       return false;
     } else {
       tiles.insert(no);
@@ -63,11 +63,11 @@ bool boardIsLive(const TForm1& f) {
 
 bool tilesDrawnWhereModelSays(const TForm1& f) {
   for (int c = 0; c < 16; ++c) {
-    const int no = f.Map[c].No;
+    const int no = f.Ban.Map[c].No;
     if (no < 0) continue;
-    if (f.PanelMoji[no].x != f.Map[c].X || f.PanelMoji[no].y != f.Map[c].Y) return false;
+    if (f.PanelMoji[no].x != f.Ban.Map[c].X || f.PanelMoji[no].y != f.Ban.Map[c].Y) return false;
   }
-  const ui::Shape& waiting = f.PanelMoji[f.OutPanelNo];
-  if (f.Map[f.SpaceNo].No == -1) return waiting.x == 0 && waiting.y == -85;
+  const ui::Shape& waiting = f.PanelMoji[f.Ban.OutPanelNo];
+  if (f.Ban.Map[f.Ban.SpaceNo].No == -1) return waiting.x == 0 && waiting.y == -85;
   return true;
 }

@@ -4,7 +4,7 @@
 
 #include "app/game_fixture.h"
 #include "secondary/form2.h"
-#include "text/file_bytes.h"
+#include "file/file_bytes.h"
 #include "text/text_file.h"
 
 using namespace Qt::StringLiterals;

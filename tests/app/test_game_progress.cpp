@@ -12,15 +12,11 @@ void chooseGrade(TForm1& f, int kyu) {
 }
 
 void toPractice(TForm1& f) {
-  f.RadioButtonHonban.checked = false;
-  f.RadioButtonRenshu.checked = true;
-  f.RadioButtonHonbanChange();
+  f.RadioButtonHonbanChange(false);
 }
 
 void toReal(TForm1& f) {
-  f.RadioButtonHonban.checked = true;
-  f.RadioButtonRenshu.checked = false;
-  f.RadioButtonHonbanChange();
+  f.RadioButtonHonbanChange(true);
 }
 
 // Plays stage 10 of a game with `totalBefore` moves already counted.
@@ -77,7 +73,7 @@ class GameProgressTest : public QObject {
     QCOMPARE(f.Stage, 4);
     const int level = f.Level;
     g.wander(1);
-    f.PanelMojiClick(f.OutPanelNo);
+    f.PanelMojiClick(f.Ban.OutPanelNo);
     const int total = f.TotalCount;
     f.BtnShutudaiClick();
     QCOMPARE(f.Stage, 4);
@@ -100,13 +96,13 @@ class GameProgressTest : public QObject {
     QCOMPARE(f.LblMoveCount.text, QStringLiteral("0"));
     QCOMPARE(f.TotalCount, 12);
     QVERIFY(!f.BtnRepeat.enabled);
-    for (int c = 0; c < 16; ++c) QCOMPARE(f.Map[c].No, f.ShutudaiPanelNo[c]);
+    for (int c = 0; c < 16; ++c) QCOMPARE(f.Ban.Map[c].No, f.Ban.ShutudaiPanelNo[c]);
     QVERIFY(tilesDrawnWhereModelSays(f));
     QVERIFY(f.PanelHint[0].visible);  // hints stay shown
 
     toPractice(f);
     f.EditRenshuLevel.text = QStringLiteral("5");
-    f.EditRenshuLevelKeyDown(13);
+    f.EditRenshuLevelKeyDown(ui::Key::Enter);
     f.BtnHintClick();
     QCOMPARE(f.PanelMoveCount, 0);
   }
@@ -217,7 +213,7 @@ class GameProgressTest : public QObject {
     TForm1& f = *g.form;
     while (f.Stage < 10) g.clearStage();
     g.wander(1);
-    f.PanelMojiClick(f.OutPanelNo);
+    f.PanelMojiClick(f.Ban.OutPanelNo);
     QVERIFY(!f.GameClear);
     f.BtnShutudaiClick();
     QCOMPARE(f.Stage, 10);
@@ -248,7 +244,7 @@ class GameProgressTest : public QObject {
     TForm1& f = *g.form;
     g.clearStage();
     g.wander(4);
-    const auto map = f.Map;
+    const auto map = f.Ban.Map;
     const auto mondai = f.Mondai;
     const int total = f.TotalCount;
     toPractice(f);
@@ -259,13 +255,13 @@ class GameProgressTest : public QObject {
     f.BtnShutudaiClick();  // no count yet: only the instruction changes
     QCOMPARE(f.Mondai, mondai);
     f.EditRenshuLevel.text = QStringLiteral(" 7 ");
-    f.EditRenshuLevelKeyDown(13);
+    f.EditRenshuLevelKeyDown(ui::Key::Enter);
     QCOMPARE(f.Level, 6);
     QVERIFY(!f.ComboBoxKyu.enabled);
     QVERIFY(!f.LblStage.visible);
     g.unscramble(true);
     toReal(f);
-    for (int c = 0; c < 16; ++c) QCOMPARE(f.Map[c].No, map[c].No);
+    for (int c = 0; c < 16; ++c) QCOMPARE(f.Ban.Map[c].No, map[c].No);
     QCOMPARE(f.Mondai, mondai);
     QCOMPARE(f.PanelMoveCount, 4);
     QCOMPARE(f.TotalCount, total);
@@ -312,7 +308,7 @@ class GameProgressTest : public QObject {
     TForm1& f = *g.form;
     toPractice(f);
     f.EditRenshuLevel.text = FETCHED(QString, text);
-    f.EditRenshuLevelKeyDown(13);
+    f.EditRenshuLevelKeyDown(ui::Key::Enter);
     QFETCH(int, level);
     if (level < 0) {
       QCOMPARE(g.host.messages,
@@ -323,7 +319,7 @@ class GameProgressTest : public QObject {
     QVERIFY(g.host.messages.isEmpty());
     QCOMPARE(f.Level, level);
     QVERIFY(boardIsLive(f));
-    f.EditRenshuLevelKeyDown(13);  // Enter again: another question of the same count
+    f.EditRenshuLevelKeyDown(ui::Key::Enter);  // Enter again: another question of the same count
     QCOMPARE(f.Level, level);
   }
 };

@@ -16,12 +16,12 @@ class JudgingTest : public QObject {
     bool tileDroppedAtPump = false;
     g.host.onPump = [&] {
       marksHiddenAtPump = !f.LblHantei[0]->visible;
-      tileDroppedAtPump = f.PanelMoji[f.OutPanelNo].y >= 0;
+      tileDroppedAtPump = f.PanelMoji[f.Ban.OutPanelNo].y >= 0;
       f.BtnShutudaiClick();  // delivered by the pump: ignored while judging
       f.BtnHintClick();
     };
     g.host.sleeps.clear();
-    f.PanelMojiClick(f.OutPanelNo);
+    f.PanelMojiClick(f.Ban.OutPanelNo);
     QVERIFY(marksHiddenAtPump);
     QVERIFY(tileDroppedAtPump);
     QCOMPARE(g.host.sleeps, QList<int>{500});
@@ -59,7 +59,7 @@ class JudgingTest : public QObject {
     QVERIFY(g.startAndPlay());
     TForm1& f = *g.form;
     g.wander(1);  // one step away from the scramble: surely not solved unless level 0
-    f.PanelMojiClick(f.OutPanelNo);
+    f.PanelMojiClick(f.Ban.OutPanelNo);
     int wrong = 0;
     for (ui::Label* l : f.LblHantei) wrong += l->text == QStringLiteral("×");
     QVERIFY(wrong > 0);
@@ -100,12 +100,10 @@ class JudgingTest : public QObject {
     Game practice;
     QVERIFY(practice.startAndPlay());
     TForm1& p = *practice.form;
-    p.RadioButtonHonban.checked = false;
-    p.RadioButtonRenshu.checked = true;
-    p.RadioButtonHonbanChange();  // this switch saves the real-mode game
+    p.RadioButtonHonbanChange(false);  // this switch saves the real-mode game
     QFile::remove(practice.folders.userFile("record1.dat"));
     p.EditRenshuLevel.text = "3";
-    p.EditRenshuLevelKeyDown(13);
+    p.EditRenshuLevelKeyDown(ui::Key::Enter);
     practice.unscramble(true);
     QVERIFY(!QFile::exists(practice.folders.userFile("record1.dat")));
     QCOMPARE(practice.host.sounds.last(), QStringLiteral("fanfare4.wav"));

@@ -6,18 +6,16 @@
 namespace {
 
 void practiceQuestion(TForm1& f, int count) {
-  f.RadioButtonHonban.checked = false;
-  f.RadioButtonRenshu.checked = true;
-  f.RadioButtonHonbanChange();
+  f.RadioButtonHonbanChange(false);
   f.EditRenshuLevel.text = QString::number(count);
-  f.EditRenshuLevelKeyDown(13);
+  f.EditRenshuLevelKeyDown(ui::Key::Enter);
 }
 
 QPointF at(const TForm1& f, int tile) {
   return {f.PanelMoji[tile].x, f.PanelMoji[tile].y};
 }
 QPointF cell(const TForm1& f, int c) {
-  return {f.Map[c].X, f.Map[c].Y};
+  return {f.Ban.Map[c].X, f.Ban.Map[c].Y};
 }
 
 }  // namespace
@@ -59,8 +57,8 @@ class ReplayAndHintsTest : public QObject {
     TForm1& f = *g.form;
     practiceQuestion(f, 4);  // Level 3
     QCOMPARE(f.Level, 3);
-    const auto history = f.MovePanelNo;
-    const auto cells = f.OldSpaceNo;
+    const auto history = f.Ban.MovePanelNo;
+    const auto cells = f.Ban.OldSpaceNo;
     g.wander(1);
     f.BtnKaitoClick();
     QVERIFY(f.KaitoShowing);
@@ -74,8 +72,8 @@ class ReplayAndHintsTest : public QObject {
     QVERIFY(f.BtnKaito.enabled);
     // Replay starts from the question's first arrangement, the waiting tile above the board.
     for (int c = 0; c < 16; ++c)
-      if (f.ShutudaiPanelNo[c] >= 0) QCOMPARE(at(f, f.ShutudaiPanelNo[c]), cell(f, c));
-    QCOMPARE(at(f, f.OutPanelNo), QPointF(0, -85));
+      if (f.Ban.ShutudaiPanelNo[c] >= 0) QCOMPARE(at(f, f.Ban.ShutudaiPanelNo[c]), cell(f, c));
+    QCOMPARE(at(f, f.Ban.OutPanelNo), QPointF(0, -85));
 
     g.host.sounds.clear();
     g.tick();
@@ -103,7 +101,7 @@ class ReplayAndHintsTest : public QObject {
     QVERIFY(f.GroupBoxRenshu.enabled);
     // The model keeps the player's board; clicks are refused until the next question.
     const int movesBefore = f.PanelMoveCount;
-    g.clickCell(f.SpaceNo % 4 ? f.SpaceNo - 1 : f.SpaceNo + 1);
+    g.clickCell(f.Ban.SpaceNo % 4 ? f.Ban.SpaceNo - 1 : f.Ban.SpaceNo + 1);
     QCOMPARE(f.PanelMoveCount, movesBefore);
   }
 
@@ -148,7 +146,7 @@ class ReplayAndHintsTest : public QObject {
     f.BtnKaitoClick();  // real mode: gives up and saves
     QVERIFY(QFile::exists(g.folders.userFile("record1.dat")));
     g.tick(3);
-    const QPointF stopped = at(f, f.MovePanelNo[f.Level - 2]);
+    const QPointF stopped = at(f, f.Ban.MovePanelNo[f.Level - 2]);
     f.BtnKaitoClick();
     QVERIFY(!f.KaitoShowing);
     QCOMPARE(f.BtnHint.enabled, !hintFirst);
@@ -157,8 +155,9 @@ class ReplayAndHintsTest : public QObject {
     QVERIFY(f.BtnSeiseki.enabled);
     QVERIFY(f.GiveUp);
     g.tick(2);
-    QCOMPARE(at(f, f.MovePanelNo[f.Level - 2]), stopped);  // tiles stay where the replay left them
-    QCOMPARE(f.PanelHint[0].visible, hintFirst);           // no answers
+    QCOMPARE(at(f, f.Ban.MovePanelNo[f.Level - 2]),
+             stopped);                            // tiles stay where the replay left them
+    QCOMPARE(f.PanelHint[0].visible, hintFirst);  // no answers
   }
 
   void giveUpIsSavedOnceAndRetriesTheStage() {

@@ -57,9 +57,7 @@ class ResumeTest : public QObject {
 
     Game p;
     QVERIFY(p.startAndPlay());
-    p.form->RadioButtonHonban.checked = false;
-    p.form->RadioButtonRenshu.checked = true;
-    p.form->RadioButtonHonbanChange();
+    p.form->RadioButtonHonbanChange(false);
     QFile::remove(p.folders.userFile("record1.dat"));
     p.form->FormCloseQuery();
     QVERIFY(!QFile::exists(p.folders.userFile("record1.dat")));
@@ -84,15 +82,15 @@ class ResumeTest : public QObject {
     g.clearStage();
     if (withHint) f.BtnHintClick();
     g.wander(2);
-    const auto map = f.Map;
+    const auto map = f.Ban.Map;
     const auto mondai = f.Mondai;
-    const auto history = f.MovePanelNo;
+    const auto history = f.Ban.MovePanelNo;
     const int total = f.TotalCount, moves = f.PanelMoveCount, level = f.Level;
     g.host.confirmAnswers = {true};
     QVERIFY(g.restart());
     TForm1& r = *g.form;
     QCOMPARE(g.host.questions, QStringList{kAsk});
-    for (int c = 0; c < 16; ++c) QCOMPARE(r.Map[c].No, map[c].No);
+    for (int c = 0; c < 16; ++c) QCOMPARE(r.Ban.Map[c].No, map[c].No);
     QCOMPARE(r.Mondai, mondai);
     QCOMPARE(r.Stage, 3);
     QCOMPARE(r.LblStage.text, QStringLiteral("第3問"));
@@ -103,7 +101,7 @@ class ResumeTest : public QObject {
     QVERIFY(r.Kaitothu);
     QVERIFY(boardIsLive(r));
     QVERIFY(tilesDrawnWhereModelSays(r));
-    for (int k = 0; k < level; ++k) QCOMPARE(r.MovePanelNo[k], history[k]);
+    for (int k = 0; k < level; ++k) QCOMPARE(r.Ban.MovePanelNo[k], history[k]);
     QCOMPARE(r.LblHelp.text, QStringLiteral("[4個の四字熟語を横書きに揃えます。]"));
     QCOMPARE(r.BtnHint.enabled, !withHint);
     QVERIFY(!r.BtnRepeat.enabled);
@@ -166,7 +164,7 @@ class ResumeTest : public QObject {
       f.BtnKaitoClick();  // stop: the save came from giving up
     } else {
       g.wander(1);
-      f.PanelMojiClick(f.OutPanelNo);
+      f.PanelMojiClick(f.Ban.OutPanelNo);
     }
     f.FormCloseQuery();
     if (FETCHED(bool, solvingFlagLeftSet)) {
@@ -183,7 +181,7 @@ class ResumeTest : public QObject {
     QVERIFY(!r.BtnRepeat.enabled);
     QVERIFY(!r.Kaitothu);
     const int moves = r.PanelMoveCount;
-    g.clickCell(r.SpaceNo % 4 ? r.SpaceNo - 1 : r.SpaceNo + 1);
+    g.clickCell(r.Ban.SpaceNo % 4 ? r.Ban.SpaceNo - 1 : r.Ban.SpaceNo + 1);
     QCOMPARE(r.PanelMoveCount, moves);  // the board takes no clicks
     r.BtnShutudaiClick();
     QCOMPARE(r.Stage, 1);
@@ -310,16 +308,12 @@ class ResumeTest : public QObject {
     g.host.confirmAnswers = {true};
     QVERIFY(g.restart());
     TForm1& r = *g.form;
-    const auto map = r.Map;
-    r.RadioButtonHonban.checked = false;
-    r.RadioButtonRenshu.checked = true;
-    r.RadioButtonHonbanChange();
+    const auto map = r.Ban.Map;
+    r.RadioButtonHonbanChange(false);
     r.EditRenshuLevel.text = "3";
-    r.EditRenshuLevelKeyDown(13);
-    r.RadioButtonHonban.checked = true;
-    r.RadioButtonRenshu.checked = false;
-    r.RadioButtonHonbanChange();
-    for (int c = 0; c < 16; ++c) QCOMPARE(r.Map[c].No, map[c].No);
+    r.EditRenshuLevelKeyDown(ui::Key::Enter);
+    r.RadioButtonHonbanChange(true);
+    for (int c = 0; c < 16; ++c) QCOMPARE(r.Ban.Map[c].No, map[c].No);
     QCOMPARE(r.Stage, 2);
   }
 
@@ -333,7 +327,7 @@ class ResumeTest : public QObject {
     g.form->FormDestroy();
     QVERIFY(g.start());
     TForm1& r = *g.form;
-    r.BoardKeyDown(TForm1::BoardKey::Space);
+    r.BoardKeyDown(TForm1::DropKey::Space);
     QVERIFY(r.LblHantei[0]->visible);
     g.host.confirmAnswers = {true};
     g.tick(3);
@@ -353,10 +347,10 @@ class ResumeTest : public QObject {
     QVERIFY(g.restart());
     TForm1& r = *g.form;
     QCOMPARE(r.PanelMoveCount, kHintCost);
-    r.BoardKeyDown(TForm1::BoardKey::Enter);
+    r.BoardKeyDown(TForm1::DropKey::Enter);
     QVERIFY(boardIsLive(r));
     g.wander(1);
-    r.BoardKeyDown(TForm1::BoardKey::Enter);
+    r.BoardKeyDown(TForm1::DropKey::Enter);
     QVERIFY(r.LblHantei[0]->visible);
   }
 };

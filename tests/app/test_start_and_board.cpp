@@ -118,21 +118,21 @@ class StartAndBoardTest : public QObject {
     QFETCH(int, space);
     QFETCH(int, clickedCell);
     placeGap(f, space);
-    const int tile = f.Map[clickedCell].No;
+    const int tile = f.Ban.Map[clickedCell].No;
     g.host.sounds.clear();
     g.clickCell(clickedCell);
     QCOMPARE(g.host.sounds, QStringList{QStringLiteral("click.wav")});
     QVERIFY(f.Kaitothu);
     QFETCH(bool, moves);
-    QCOMPARE(f.SpaceNo, moves ? clickedCell : space);
+    QCOMPARE(f.Ban.SpaceNo, moves ? clickedCell : space);
     QCOMPARE(f.PanelMoveCount, moves ? 1 : 0);
     QCOMPARE(f.TotalCount, moves ? 1 : 0);
     QCOMPARE(f.BtnRepeat.enabled, moves);
     if (moves) {
-      QCOMPARE(f.Map[space].No, tile);
-      QCOMPARE(f.Map[clickedCell].No, -1);
+      QCOMPARE(f.Ban.Map[space].No, tile);
+      QCOMPARE(f.Ban.Map[clickedCell].No, -1);
       QCOMPARE(QPointF(f.PanelMoji[tile].x, f.PanelMoji[tile].y),
-               QPointF(f.Map[space].X, f.Map[space].Y));
+               QPointF(f.Ban.Map[space].X, f.Ban.Map[space].Y));
     }
     QVERIFY(boardIsLive(f));
     QVERIFY(tilesDrawnWhereModelSays(f));
@@ -145,11 +145,9 @@ class StartAndBoardTest : public QObject {
     g.wander(3);
     QCOMPARE(f.LblMoveCount.text, QStringLiteral("3"));
     QCOMPARE(f.LblTotalCount.text, QStringLiteral("3手"));
-    f.RadioButtonHonban.checked = false;
-    f.RadioButtonRenshu.checked = true;
-    f.RadioButtonHonbanChange();
+    f.RadioButtonHonbanChange(false);
     f.EditRenshuLevel.text = QStringLiteral("4");
-    f.EditRenshuLevelKeyDown(13);
+    f.EditRenshuLevelKeyDown(ui::Key::Enter);
     g.wander(2);
     QCOMPARE(f.PanelMoveCount, 2);
     QCOMPARE(f.TotalCount, 3);
@@ -162,10 +160,10 @@ class StartAndBoardTest : public QObject {
     TForm1& f = *g.form;
     g.host.sounds.clear();
     f.Stage = 0;  // between games in real mode
-    g.clickCell(f.SpaceNo % 4 ? f.SpaceNo - 1 : f.SpaceNo + 1);
+    g.clickCell(f.Ban.SpaceNo % 4 ? f.Ban.SpaceNo - 1 : f.Ban.SpaceNo + 1);
     f.Stage = 1;
     f.GiveUp = true;
-    g.clickCell(f.SpaceNo % 4 ? f.SpaceNo - 1 : f.SpaceNo + 1);
+    g.clickCell(f.Ban.SpaceNo % 4 ? f.Ban.SpaceNo - 1 : f.Ban.SpaceNo + 1);
     QVERIFY(g.host.sounds.isEmpty());
     QCOMPARE(f.PanelMoveCount, 0);
   }
@@ -178,8 +176,8 @@ class StartAndBoardTest : public QObject {
     const int moves = f.PanelMoveCount;
     const int total = f.TotalCount;
     g.host.sounds.clear();
-    f.PanelMojiClick(f.OutPanelNo);
-    g.clickCell(f.SpaceNo % 4 ? f.SpaceNo - 1 : f.SpaceNo + 1);
+    f.PanelMojiClick(f.Ban.OutPanelNo);
+    g.clickCell(f.Ban.SpaceNo % 4 ? f.Ban.SpaceNo - 1 : f.Ban.SpaceNo + 1);
     QVERIFY(g.host.sounds.isEmpty());
     QCOMPARE(f.PanelMoveCount, moves);
     QCOMPARE(f.TotalCount, total);
@@ -191,8 +189,8 @@ class StartAndBoardTest : public QObject {
     TForm1& f = *g.form;
     enterPractice(f, 1);
     QCOMPARE(f.Level, 0);
-    for (int c = 0; c < 16; ++c) QCOMPARE(f.ShutudaiPanelNo[c], c == f.OutPanelNo ? -1 : c);
-    f.PanelMojiClick(f.OutPanelNo);
+    for (int c = 0; c < 16; ++c) QCOMPARE(f.Ban.ShutudaiPanelNo[c], c == f.Ban.OutPanelNo ? -1 : c);
+    f.PanelMojiClick(f.Ban.OutPanelNo);
     QCOMPARE(f.PanelMoveCount, 1);
     QVERIFY(f.StageClear);
     for (ui::Label* l : f.LblHantei) QCOMPARE(l->text, QStringLiteral("◎"));
@@ -205,14 +203,14 @@ class StartAndBoardTest : public QObject {
     enterPractice(f, 5);
     f.ShutudaiSumi.fill(false);
     f.ShutudaiCount = 0;
-    f.OldHoko = 0;
+    f.Ban.OldHoko = Direction::Right;
     g.host.randomScript = {100, 101, 102, 103, 0};  // four idioms, then tile 0 is lifted
     enterPractice(f, 2);
-    QCOMPARE(f.OutPanelNo, 0);
-    QCOMPARE(f.MovePanelNo[0], 4);  // the tile of cell 4 moved up
-    QCOMPARE(f.OldSpaceNo[0], 4);
-    QCOMPARE(f.SpaceNo, 4);
-    QCOMPARE(f.OldHoko, 1);
+    QCOMPARE(f.Ban.OutPanelNo, 0);
+    QCOMPARE(f.Ban.MovePanelNo[0], 4);  // the tile of cell 4 moved up
+    QCOMPARE(f.Ban.OldSpaceNo[0], 4);
+    QCOMPARE(f.Ban.SpaceNo, 4);
+    QCOMPARE(f.Ban.OldHoko, Direction::Up);
     QVERIFY(g.host.randomScript.isEmpty());
   }
 
@@ -224,16 +222,16 @@ class StartAndBoardTest : public QObject {
       enterPractice(f, 1 + int(seed * 7 % 100));
       QVERIFY2(boardIsLive(f), qPrintable(QStringLiteral("seed %1").arg(seed)));
       int gapCount = 0;
-      for (int c = 0; c < 16; ++c) gapCount += f.ShutudaiPanelNo[c] == -1;
+      for (int c = 0; c < 16; ++c) gapCount += f.Ban.ShutudaiPanelNo[c] == -1;
       QCOMPARE(gapCount, 1);
-      QCOMPARE(f.ShutudaiPanelNo[f.SpaceNo], -1);
-      if (f.Level > 0) QCOMPARE(f.OldSpaceNo[f.Level - 1], f.SpaceNo);
+      QCOMPARE(f.Ban.ShutudaiPanelNo[f.Ban.SpaceNo], -1);
+      if (f.Level > 0) QCOMPARE(f.Ban.OldSpaceNo[f.Level - 1], f.Ban.SpaceNo);
       for (int k = 1; k < f.Level; ++k)  // never straight back
-        QVERIFY2(f.MovePanelNo[k] != f.MovePanelNo[k - 1],
+        QVERIFY2(f.Ban.MovePanelNo[k] != f.Ban.MovePanelNo[k - 1],
                  qPrintable(QStringLiteral("seed %1 step %2").arg(seed).arg(k)));
       g.unscramble(true);
       for (int c = 0; c < 16; ++c)
-        QVERIFY2(f.Map[c].No == c, qPrintable(QStringLiteral("seed %1").arg(seed)));
+        QVERIFY2(f.Ban.Map[c].No == c, qPrintable(QStringLiteral("seed %1").arg(seed)));
       QVERIFY(f.StageClear);
     }
   }
@@ -241,22 +239,20 @@ class StartAndBoardTest : public QObject {
  private:
   // Slides tiles until the gap stands on `cell` (a path along rows, then columns).
   static void placeGap(TForm1& f, int cell) {
-    while (f.SpaceNo % 4 != cell % 4)
-      f.PanelMojiClick(f.Map[f.SpaceNo + (cell % 4 > f.SpaceNo % 4 ? 1 : -1)].No);
-    while (f.SpaceNo / 4 != cell / 4)
-      f.PanelMojiClick(f.Map[f.SpaceNo + (cell / 4 > f.SpaceNo / 4 ? 4 : -4)].No);
+    while (f.Ban.SpaceNo % 4 != cell % 4)
+      f.PanelMojiClick(f.Ban.Map[f.Ban.SpaceNo + (cell % 4 > f.Ban.SpaceNo % 4 ? 1 : -1)].No);
+    while (f.Ban.SpaceNo / 4 != cell / 4)
+      f.PanelMojiClick(f.Ban.Map[f.Ban.SpaceNo + (cell / 4 > f.Ban.SpaceNo / 4 ? 4 : -4)].No);
     f.PanelMoveCount = 0;
     f.TotalCount = 0;
     f.BtnRepeat.enabled = false;
   }
   static void enterPractice(TForm1& f, int count) {
     if (!f.Renshu) {
-      f.RadioButtonHonban.checked = false;
-      f.RadioButtonRenshu.checked = true;
-      f.RadioButtonHonbanChange();
+      f.RadioButtonHonbanChange(false);
     }
     f.EditRenshuLevel.text = QString::number(count);
-    f.EditRenshuLevelKeyDown(13);
+    f.EditRenshuLevelKeyDown(ui::Key::Enter);
   }
 };
 

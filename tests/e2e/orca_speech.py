@@ -204,6 +204,9 @@ def answer_replay(player):
         "(the replay plays)", mark, lambda s: "正解例" not in s["help"] and not s["waiting"],
         until=lambda heard: "再生を終わりました" in " ".join(heard))
     state = player.state()
+    # Each replayed step is read like a player's move: the tile, then where the gap now is.
+    steps = words.split("正解例を再生します")[-1].count("すき間は")
+    check(steps >= 3, f"the replay's moves are heard like a player's moves ({steps} heard)")
     check("正解例の再生を終わりました" in words
           and all(idiom in words for idiom in state["idioms"]),
           "the end of the replay is heard with the answers")

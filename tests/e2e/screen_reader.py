@@ -4,7 +4,8 @@
 Run inside a private session bus (dbus-run-session): starts a private Xvfb and the AT-SPI bus,
 runs the program with a fresh home folder, and through pyatspi walks its tree (roles, names,
 states, grid coordinates), presses a tile through its action and watches the board change,
-and catches the events a screen reader reacts to when a tile moves and when the board is judged.
+catches the events a screen reader reacts to when a tile moves and when the board is judged,
+and follows the answer replay step by step to the answer it leaves on the board.
 With --print, prints the tree for the title, a question and a judged board.
 
   dbus-run-session -- screen_reader.py <path to the kuminarabe program> [--print]
@@ -128,6 +129,55 @@ def secondary_windows(app, window):
     subprocess.run(["xdotool", "key", "Escape"], check=True)
 
 
+def stable_names(table):
+    """The cells' names, read until two readings agree (a tick can fall between two cells)."""
+    names = None
+    while True:
+        again = [table[i].name for i in range(16)]
+        if again == names:
+            return names
+        names = again
+
+
+def watch_the_replay(frame, table, answer_button, events):
+    """Presses the answer button and reads the board while the replay plays the answer: each
+    step is heard as a move, and at the end the table reads the answer the tiles show."""
+    readings = [stable_names(table)]
+    events.take()
+    answer_button.queryAction().doAction(0)
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        pump(0.05)
+        now = stable_names(table)
+        if now != readings[-1]:
+            readings.append(now)
+        if len(readings) > 2 and "すき間" not in now:
+            break
+    check(len(readings) > 2 and "すき間" not in readings[-1],
+          f"the replay reached the table: {len(readings)} readings")
+    heard = events.take()
+    # readings[1] is the question as it was set; each reading after it until the drop is a step.
+    steps = list(zip(readings[1:-2], readings[2:-1]))
+    # The first question of the first grade is scrambled with five moves.
+    check(len(steps) == 5, f"five replay steps reached the table (counted {len(steps)})")
+    for before, after in steps:
+        old_gap, new_gap = before.index("すき間"), after.index("すき間")
+        changed = [i for i in range(16) if before[i] != after[i]]
+        moved = before[new_gap]
+        check(sorted(changed) == sorted([old_gap, new_gap]) and after[old_gap] == moved,
+              f"a replay step is one tile moved into the gap: {before} -> {after}")
+        check(("object:state-changed:focused", "push button", moved, 1) in heard,
+              f"the reader's focus follows the replayed tile {moved}")
+    last_before, last = readings[-2], readings[-1]
+    check([i for i in range(16) if last_before[i] != last[i]] == [last_before.index("すき間")],
+          "the replay ends with the waiting tile dropped into the gap")
+    answers = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
+               if l.getState().contains(pyatspi.STATE_SHOWING)]
+    rows = ["".join(last[r * 4:r * 4 + 4]) for r in range(4)]
+    check(all(any(row in a for a in answers) for row in rows),
+          f"after the replay the table reads the answers: {rows}")
+
+
 def read_the_game(program, printing, started):
     """The checks, on the program started with a fresh home; `started` collects its process."""
     with tempfile.TemporaryDirectory() as home:
@@ -203,6 +253,7 @@ def read_the_game(program, printing, started):
             print("--- events of the move and the judgement")
             for event in heard + events.take():
                 print(event)
+        watch_the_replay(frame, table, buttons["正解例"], events)
         secondary_windows(app, window)
 
 

@@ -31,8 +31,8 @@ struct Session {
     QTest::mouseClick(view->widgetFor(b), Qt::LeftButton, {}, QPoint(20, 20));
   }
   void solve() {
-    for (int k = form->Level - 1; k >= 0; --k) clickTile(form->MovePanelNo[k]);
-    clickTile(form->OutPanelNo);
+    for (int k = form->Level - 1; k >= 0; --k) clickTile(form->Ban.MovePanelNo[k]);
+    clickTile(form->Ban.OutPanelNo);
   }
 };
 
@@ -64,7 +64,8 @@ class FullGameTest : public QObject {
       QCOMPARE(s.form->Stage, 1);
       s.solve();
       s.clickButton(s.form->BtnShutudai);
-      s.clickTile(s.form->Map[s.form->SpaceNo % 4 ? s.form->SpaceNo - 1 : s.form->SpaceNo + 1].No);
+      const Board& ban = s.form->Ban;
+      s.clickTile(ban.Map[ban.SpaceNo % 4 ? ban.SpaceNo - 1 : ban.SpaceNo + 1].No);
     }  // closing saves the game in progress
     host.confirmAnswers = {true};
     Session again(host);

@@ -9,6 +9,18 @@
 #include "qt/main_view.h"
 #include "support/fixtures.h"
 
+// Counts the focus leaving a widget.
+class FocusEvents : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) ++count;
+    return false;
+  }
+};
+
 class MainViewTest : public QObject {
   Q_OBJECT
 
@@ -37,12 +49,12 @@ class MainViewTest : public QObject {
     QVERIFY(tile6);
     const int cell = [&] {
       for (int c = 0; c < 16; ++c)
-        if (form_->Map[c].No == 6) return c;
+        if (form_->Ban.Map[c].No == 6) return c;
       return -1;
     }();
     if (cell >= 0)
       QCOMPARE(tile6->geometry(), QRect(60 + 80 * (cell % 4), 120 + 80 * (cell / 4), 80, 80));
-    QWidget* waiting = view_->widgetFor(form_->PanelMoji[form_->OutPanelNo]);
+    QWidget* waiting = view_->widgetFor(form_->PanelMoji[form_->Ban.OutPanelNo]);
     QCOMPARE(waiting->geometry().topLeft(), QPoint(60, 120 - 85));
     QVERIFY(view_->widgetFor(form_->BtnShutudai)->isEnabled());
     QVERIFY(!view_->widgetFor(form_->BtnRepeat)->isEnabled());
@@ -50,26 +62,44 @@ class MainViewTest : public QObject {
   }
 
   void clickSlidesATile() {
-    const int s = form_->SpaceNo;
+    const int s = form_->Ban.SpaceNo;
     const int neighbourCell = s % 4 != 0 ? s - 1 : s + 1;
-    const int tile = form_->Map[neighbourCell].No;
+    const int tile = form_->Ban.Map[neighbourCell].No;
     QWidget* w = view_->widgetFor(form_->PanelMoji[tile]);
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 40));
-    QCOMPARE(form_->SpaceNo, neighbourCell);
+    QCOMPARE(form_->Ban.SpaceNo, neighbourCell);
     QCOMPARE(form_->LblMoveCount.text, QStringLiteral("1"));
     QCOMPARE(w->geometry().topLeft(), QPoint(60 + 80 * (s % 4), 120 + 80 * (s / 4)));
     QVERIFY(view_->widgetFor(form_->BtnRepeat)->isEnabled());
   }
 
+  // The keys stay with the board through a click on a tile: the focus never leaves it, not even
+  // between the press and the release (each change of focus repaints the whole board).
+  void clickOnATileKeepsTheBoardFocused() {
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_.get()));
+    view_->board()->setFocus();
+    QVERIFY(view_->board()->hasFocus());
+    FocusEvents seen;
+    view_->board()->installEventFilter(&seen);
+    const int s = form_->Ban.SpaceNo;
+    const int neighbourCell = s % 4 != 0 ? s - 1 : s + 1;
+    QWidget* tile = view_->widgetFor(form_->PanelMoji[form_->Ban.Map[neighbourCell].No]);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(form_->PanelMoveCount, 1);
+    QVERIFY(view_->board()->hasFocus());
+    QCOMPARE(seen.count, 0);
+  }
+
   void arrowKeysAndEnter() {
     view_->activateWindow();
-    const int s = form_->SpaceNo;
+    const int s = form_->Ban.SpaceNo;
     // Right arrow moves the tile left of the gap to the right.
     const int key = s % 4 != 0 ? Qt::Key_Right : Qt::Key_Left;
     const int expectedCell = s % 4 != 0 ? s - 1 : s + 1;
     QWidget* board = view_->board();
     QTest::keyClick(board, Qt::Key(key));
-    QCOMPARE(form_->SpaceNo, expectedCell);
+    QCOMPARE(form_->Ban.SpaceNo, expectedCell);
     QTest::keyClick(board, Qt::Key_Return);
     QVERIFY(!form_->Kaitothu);  // judged
     QVERIFY(form_->LblHantei[0]->visible);
@@ -88,24 +118,24 @@ class MainViewTest : public QObject {
       QAccessibleInterface* c = table->cellAt(cell / 4, cell % 4);
       QCOMPARE(board->child(cell), c);
       QCOMPARE(c->role(), QAccessible::Button);
-      const int tile = form_->Map[cell].No;
+      const int tile = form_->Ban.Map[cell].No;
       QCOMPARE(c->text(QAccessible::Name),
                tile >= 0 ? form_->TextMoji[tile].text : QStringLiteral("すき間"));
     }
     for (int i = 0; i < window->childCount(); ++i)
       QVERIFY(!dynamic_cast<view::TileWidget*>(window->child(i)->object()));
 
-    const int gap = form_->SpaceNo;
+    const int gap = form_->Ban.SpaceNo;
     const int beside = gap % 4 ? gap - 1 : gap + 1;
     const QString moved = board->child(beside)->text(QAccessible::Name);
     board->child(beside)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(form_->SpaceNo, beside);
+    QCOMPARE(form_->Ban.SpaceNo, beside);
     QCOMPARE(board->child(gap)->text(QAccessible::Name), moved);
 
     QAccessibleInterface* mark =
         QAccessible::queryAccessibleInterface(view_->widgetFor(*form_->LblHantei[0]));
     QCOMPARE(mark->role(), QAccessible::StaticText);
-    form_->PanelMojiClick(form_->OutPanelNo);
+    form_->PanelMojiClick(form_->Ban.OutPanelNo);
     view_->sync();
     QVERIFY2(mark->text(QAccessible::Name).contains(QStringLiteral("正解")),
              qPrintable(mark->text(QAccessible::Name)));

@@ -27,23 +27,23 @@ using Expect = std::function<bool(WindowScene&)>;
 // `cell`.
 void moveGapTo(WindowScene& s, int cell) {
   TForm1& f = *s.form;
-  while (f.SpaceNo != cell) {
-    const int gap = f.SpaceNo;
+  while (f.Ban.SpaceNo != cell) {
+    const int gap = f.Ban.SpaceNo;
     int from = gap % 4 < cell % 4 ? gap + 1 : gap % 4 > cell % 4 ? gap - 1 : -1;
     if (from < 0) from = gap / 4 < cell / 4 ? gap + 4 : gap - 4;
-    f.PanelMojiClick(f.Map[from].No);
+    f.PanelMojiClick(f.Ban.Map[from].No);
   }
   s.view->sync();
 }
 
 void slideOnce(WindowScene& s) {
-  const int gap = s.form->SpaceNo;
-  s.form->PanelMojiClick(s.form->Map[gap % 4 ? gap - 1 : gap + 1].No);
+  const int gap = s.form->Ban.SpaceNo;
+  s.form->PanelMojiClick(s.form->Ban.Map[gap % 4 ? gap - 1 : gap + 1].No);
   s.view->sync();
 }
 
 void judge(WindowScene& s) {
-  s.form->PanelMojiClick(s.form->OutPanelNo);
+  s.form->PanelMojiClick(s.form->Ban.OutPanelNo);
   s.view->sync();
 }
 
@@ -63,9 +63,9 @@ bool boardHasFocus(WindowScene& s) {
 Step arrow(int key, int offset) {
   return [key, offset](WindowScene& s) {
     moveGapTo(s, 5);
-    const int tile = s.form->Map[5 + offset].No;
+    const int tile = s.form->Ban.Map[5 + offset].No;
     s.key(key);
-    if (s.form->Map[5].No != tile || s.form->SpaceNo != 5 + offset)
+    if (s.form->Ban.Map[5].No != tile || s.form->Ban.SpaceNo != 5 + offset)
       QFAIL(qPrintable(u"the arrow did not slide the tile %1 cells away"_s.arg(offset)));
   };
 }
@@ -135,14 +135,14 @@ class WindowInputTest : public QObject {
 
     // The board: tiles by mouse, the game keys by keyboard.
     QTest::newRow("tile, mouse") << none << Step([](WindowScene& s) {
-      const int gap = s.form->SpaceNo;
+      const int gap = s.form->Ban.SpaceNo;
       s.clickCell(gap % 4 ? gap - 1 : gap + 1);
     }) << Expect([](WindowScene& s) { return s.form->LblMoveCount.text == u"1"_s; });
     QTest::newRow("waiting tile, mouse")
-        << none << Step([](WindowScene& s) { s.click(s.form->PanelMoji[s.form->OutPanelNo]); })
+        << none << Step([](WindowScene& s) { s.click(s.form->PanelMoji[s.form->Ban.OutPanelNo]); })
         << Expect(judged);
     QTest::newRow("tile, screen reader") << none << Step([](WindowScene& s) {
-      const int gap = s.form->SpaceNo;
+      const int gap = s.form->Ban.SpaceNo;
       QAccessibleInterface* board = QAccessible::queryAccessibleInterface(s.view->board());
       screenReaderPress(board->child(gap % 4 ? gap - 1 : gap + 1));
     }) << Expect([](WindowScene& s) { return s.form->LblMoveCount.text == u"1"_s; });
@@ -160,7 +160,7 @@ class WindowInputTest : public QObject {
     QTest::newRow("Up with the gap in the top row")
         << Step([](WindowScene& s) { moveGapTo(s, 1); })
         << Step([](WindowScene& s) { s.key(Qt::Key_Up); })
-        << Expect([](WindowScene& s) { return s.form->SpaceNo == 5; });
+        << Expect([](WindowScene& s) { return s.form->Ban.SpaceNo == 5; });
     QTest::newRow("Space drops") << none << Step([](WindowScene& s) { s.key(Qt::Key_Space); })
                                  << Expect(judged);
     QTest::newRow("Enter drops after a move")

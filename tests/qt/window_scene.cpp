@@ -63,7 +63,7 @@ void WindowScene::click(const ui::Control& control) {
 }
 
 void WindowScene::clickCell(int cell) {
-  click(form->PanelMoji[form->Map[cell].No]);
+  click(form->PanelMoji[form->Ban.Map[cell].No]);
 }
 
 void WindowScene::key(int key, Qt::KeyboardModifiers modifiers) {
@@ -84,7 +84,7 @@ void WindowScene::practice(int count) {
 
 int WindowScene::cellOf(int tile) const {
   for (int c = 0; c < 16; ++c)
-    if (form->Map[c].No == tile) return c;
+    if (form->Ban.Map[c].No == tile) return c;
   return -1;
 }
 
@@ -97,7 +97,7 @@ QString gameSignature(const TForm1& f, const FakeHost& host) {
                     f.EditRenshuLevel.text,
                     QString::number(f.Kyu),
                     QString::number(f.Level),
-                    QString::number(f.SpaceNo),
+                    QString::number(f.Ban.SpaceNo),
                     QString::number(f.Renshu),
                     QString::number(f.Kaitothu),
                     QString::number(f.KaitoShowing),
@@ -108,7 +108,7 @@ QString gameSignature(const TForm1& f, const FakeHost& host) {
   for (const ui::Button* b : {&f.BtnHint, &f.BtnRepeat, &f.BtnKaito, &f.BtnShutudai, &f.BtnSeiseki,
                               &f.BtnTuikaMondai, &f.BtnHelp})
     parts << QString::number(b->enabled);
-  for (const TMapRec& cell : f.Map) parts << QString::number(cell.No);
+  for (const TMapRec& cell : f.Ban.Map) parts << QString::number(cell.No);
   parts << f.Mondai[0];
   return parts.join(QLatin1Char('|'));
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kCells = 16;
+constexpr int kBoardCells = 16;
 constexpr int kWaitingGap = 5;
 
 // Collects faults: check(condition, text) records text() when the condition fails.
@@ -28,7 +28,7 @@ bool inRange(int v, int low, int high) {
 // how often each tile stands there and how many gaps there are.
 struct Count {
   bool inRange = true;
-  std::array<int, kCells> tiles{};
+  std::array<int, kBoardCells> tiles{};
   int gaps = 0;
   int gapCell = -1;
 };
@@ -36,9 +36,9 @@ struct Count {
 template <typename Cells>
 Count countCells(const Cells& cells) {
   Count c;
-  for (int cell = 0; cell < kCells; ++cell) {
+  for (int cell = 0; cell < kBoardCells; ++cell) {
     const int no = cells[cell];
-    if (!::inRange(no, -1, kCells - 1)) {
+    if (!::inRange(no, -1, kBoardCells - 1)) {
       c.inRange = false;
     } else if (no < 0) {
       ++c.gaps;
@@ -51,43 +51,43 @@ Count countCells(const Cells& cells) {
 }
 
 bool eachOnceExcept(const Count& c, int missing) {
-  for (int t = 0; t < kCells; ++t)
+  for (int t = 0; t < kBoardCells; ++t)
     if (c.tiles[t] != (t == missing ? 0 : 1)) return false;
   return true;
 }
 
-QString cellsText(const std::array<int, kCells>& cells) {
+QString cellsText(const std::array<int, kBoardCells>& cells) {
   QStringList parts;
   for (int no : cells) parts << QString::number(no);
   return parts.join(QLatin1Char(' '));
 }
 
-std::array<int, kCells> boardCells(const TForm1& f) {
-  std::array<int, kCells> cells{};
-  for (int c = 0; c < kCells; ++c) cells[c] = f.Map[c].No;
+std::array<int, kBoardCells> boardCells(const TForm1& f) {
+  std::array<int, kBoardCells> cells{};
+  for (int c = 0; c < kBoardCells; ++c) cells[c] = f.Ban.Map[c].No;
   return cells;
 }
 
 void checkDrawing(const TForm1& f, Faults& faults) {
-  for (int c = 0; c < kCells; ++c) {
-    const int no = f.Map[c].No;
+  for (int c = 0; c < kBoardCells; ++c) {
+    const int no = f.Ban.Map[c].No;
     if (no < 0) continue;
-    faults.check(f.PanelMoji[no].x == f.Map[c].X && f.PanelMoji[no].y == f.Map[c].Y, [&] {
+    faults.check(f.PanelMoji[no].x == f.Ban.Map[c].X && f.PanelMoji[no].y == f.Ban.Map[c].Y, [&] {
       return QStringLiteral("tile %1 is not drawn on its cell %2").arg(no).arg(c);
     });
   }
-  const ui::Shape& waiting = f.PanelMoji[f.OutPanelNo];
+  const ui::Shape& waiting = f.PanelMoji[f.Ban.OutPanelNo];
   faults.check(waiting.x == 0 && waiting.y == -waiting.height - kWaitingGap, [&] {
     return QStringLiteral("the waiting tile is not at the waiting place while solving");
   });
 }
 
 void checkHistory(const TForm1& f, Faults& faults) {
-  const int moves = std::clamp(f.Level, 0, static_cast<int>(f.MovePanelNo.size()));
+  const int moves = std::clamp(f.Level, 0, static_cast<int>(f.Ban.MovePanelNo.size()));
   for (int k = 0; k < moves; ++k) {
-    faults.check(
-        inRange(f.MovePanelNo[k], 0, kCells - 1) && inRange(f.OldSpaceNo[k], 0, kCells - 1),
-        [&] { return QStringLiteral("scramble history entry %1 out of range").arg(k); });
+    faults.check(inRange(f.Ban.MovePanelNo[k], 0, kBoardCells - 1) &&
+                     inRange(f.Ban.OldSpaceNo[k], 0, kBoardCells - 1),
+                 [&] { return QStringLiteral("scramble history entry %1 out of range").arg(k); });
   }
 }
 
@@ -127,32 +127,34 @@ int scheduledLevel(int kyu, int stage) {
 
 QStringList boardViolations(const TForm1& f) {
   Faults faults;
-  const std::array<int, kCells> cells = boardCells(f);
+  const std::array<int, kBoardCells> cells = boardCells(f);
   const Count board = countCells(cells);
-  faults.check(inRange(f.SpaceNo, 0, kCells - 1) && inRange(f.OutPanelNo, 0, kCells - 1), [&] {
-    return QStringLiteral("SpaceNo %1 or OutPanelNo %2 out of range")
-        .arg(f.SpaceNo)
-        .arg(f.OutPanelNo);
-  });
+  faults.check(
+      inRange(f.Ban.SpaceNo, 0, kBoardCells - 1) && inRange(f.Ban.OutPanelNo, 0, kBoardCells - 1),
+      [&] {
+        return QStringLiteral("SpaceNo %1 or OutPanelNo %2 out of range")
+            .arg(f.Ban.SpaceNo)
+            .arg(f.Ban.OutPanelNo);
+      });
   if (!faults.list.isEmpty()) return faults.list;  // the rest would index out of range
   faults.check(board.inRange, [&] {
     return QStringLiteral("a cell holds a tile out of range: %1").arg(cellsText(cells));
   });
   const bool live =
-      board.gaps == 1 && board.gapCell == f.SpaceNo && eachOnceExcept(board, f.OutPanelNo);
-  const bool judged =
-      board.gaps == 0 && eachOnceExcept(board, -1) && f.Map[f.SpaceNo].No == f.OutPanelNo;
+      board.gaps == 1 && board.gapCell == f.Ban.SpaceNo && eachOnceExcept(board, f.Ban.OutPanelNo);
+  const bool judged = board.gaps == 0 && eachOnceExcept(board, -1) &&
+                      f.Ban.Map[f.Ban.SpaceNo].No == f.Ban.OutPanelNo;
   faults.check(live || judged, [&] {
     return QStringLiteral(
                "the board is neither live nor judged: %1 (gap %2, "
                "waiting %3)")
         .arg(cellsText(cells))
-        .arg(f.SpaceNo)
-        .arg(f.OutPanelNo);
+        .arg(f.Ban.SpaceNo)
+        .arg(f.Ban.OutPanelNo);
   });
-  for (int c = 0; c < kCells; ++c) {
-    faults.check(f.Map[c].X == f.PanelMoji[c].width * (c % 4) &&
-                     f.Map[c].Y == f.PanelMoji[c].height * (c / 4),
+  for (int c = 0; c < kBoardCells; ++c) {
+    faults.check(f.Ban.Map[c].X == f.PanelMoji[c].width * (c % 4) &&
+                     f.Ban.Map[c].Y == f.PanelMoji[c].height * (c / 4),
                  [&] { return QStringLiteral("cell %1 is not at its place").arg(c); });
   }
   if (f.Kaitothu) {
@@ -162,17 +164,17 @@ QStringList boardViolations(const TForm1& f) {
   // The replay of a judged question starts from the starting arrangement, with the waiting tile
   // above the board again, and a stopped replay leaves it there.
   if (judged && !f.GiveUp) {
-    faults.check(f.PanelMoji[f.OutPanelNo].y >= 0, [&] {
+    faults.check(f.PanelMoji[f.Ban.OutPanelNo].y >= 0, [&] {
       return QStringLiteral("the board is judged but the waiting tile is above it");
     });
   }
-  std::array<int, kCells> start{};
-  std::copy(f.ShutudaiPanelNo.begin(), f.ShutudaiPanelNo.end(), start.begin());
+  std::array<int, kBoardCells> start{};
+  std::copy(f.Ban.ShutudaiPanelNo.begin(), f.Ban.ShutudaiPanelNo.end(), start.begin());
   const Count set = countCells(start);
-  faults.check(set.inRange && set.gaps == 1 && eachOnceExcept(set, f.OutPanelNo), [&] {
+  faults.check(set.inRange && set.gaps == 1 && eachOnceExcept(set, f.Ban.OutPanelNo), [&] {
     return QStringLiteral("the starting arrangement is not whole: %1 (waiting %2)")
         .arg(cellsText(start))
-        .arg(f.OutPanelNo);
+        .arg(f.Ban.OutPanelNo);
   });
   checkHistory(f, faults);
   return faults.list;
@@ -307,14 +309,14 @@ QStringList questionViolations(const TForm1& f) {
 
 QStringList replayViolations(const TForm1& f) {
   Faults faults;
-  std::array<int, kCells> cells{};
-  std::copy(f.ShutudaiPanelNo.begin(), f.ShutudaiPanelNo.end(), cells.begin());
-  const int level = std::clamp(f.Level, 0, static_cast<int>(f.MovePanelNo.size()));
+  std::array<int, kBoardCells> cells{};
+  std::copy(f.Ban.ShutudaiPanelNo.begin(), f.Ban.ShutudaiPanelNo.end(), cells.begin());
+  const int level = std::clamp(f.Level, 0, static_cast<int>(f.Ban.MovePanelNo.size()));
   for (int k = level - 1; k >= 0; --k) {
-    const int tile = f.MovePanelNo[k];
-    const int to = f.OldSpaceNo[k];
+    const int tile = f.Ban.MovePanelNo[k];
+    const int to = f.Ban.OldSpaceNo[k];
     const auto* from = std::find(cells.begin(), cells.end(), tile);
-    if (!inRange(to, 0, kCells - 1) || from == cells.end() || cells[to] != -1) {
+    if (!inRange(to, 0, kBoardCells - 1) || from == cells.end() || cells[to] != -1) {
       faults.check(false, [&] {
         return QStringLiteral("undoing scramble move %1 does not fit the board").arg(k);
       });
@@ -323,8 +325,8 @@ QStringList replayViolations(const TForm1& f) {
     cells[to] = tile;
     cells[from - cells.begin()] = -1;
   }
-  for (int c = 0; c < kCells; ++c) {
-    faults.check(cells[c] == (c == f.OutPanelNo ? -1 : c),
+  for (int c = 0; c < kBoardCells; ++c) {
+    faults.check(cells[c] == (c == f.Ban.OutPanelNo ? -1 : c),
                  [&] { return QStringLiteral("the undone scramble leaves cell %1 wrong").arg(c); });
   }
   return faults.list;
@@ -333,7 +335,7 @@ QStringList replayViolations(const TForm1& f) {
 QStringList drawingViolations(const TForm1& f) {
   constexpr ui::Argb kPlain = 0xFFFFF8DC;
   Faults faults;
-  for (int t = 0; t < kCells; ++t) {
+  for (int t = 0; t < kBoardCells; ++t) {
     faults.check(f.TextMoji[t].text == f.Mondai[t / 4].mid(t % 4, 1),
                  [&] { return QStringLiteral("tile %1 shows the wrong character").arg(t); });
     const ui::Argb colour = f.IsShowHint ? f.PanelHintColor[t / 4] : kPlain;

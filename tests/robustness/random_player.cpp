@@ -4,13 +4,12 @@
 #include <stdexcept>
 
 #include "app/texts.h"
+#include "game/record_check.h"
 #include "robustness/saved_state.h"
-#include "save/record_check.h"
 #include "secondary/form2.h"
 
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kMaxDepth = 2;
 constexpr int kLogLines = 40;
 const QString kAskResume = QStringLiteral("前回の続きからゲームを始めますか？");
@@ -29,11 +28,11 @@ struct ClickEffect {
 ClickEffect expectedClick(const TForm1& f, int tag) {
   if (f.GiveUp || f.PanelMoving || (!f.Renshu && f.Stage == 0)) return {};
   // A judged board waits for the next question (the game's choice for this case).
-  if (f.Map[f.SpaceNo].No != -1) return {};
-  if (tag == f.OutPanelNo) return {ClickEffect::Drop};
-  const int s = f.SpaceNo;
+  if (f.Ban.Map[f.Ban.SpaceNo].No != -1) return {};
+  if (tag == f.Ban.OutPanelNo) return {ClickEffect::Drop};
+  const int s = f.Ban.SpaceNo;
   for (int i = 0; i < 16; ++i) {
-    if (f.Map[i].No != tag) continue;
+    if (f.Ban.Map[i].No != tag) continue;
     const bool beside =
         (s == i + 1 && s % 4 != 0) || s == i - 4 || (s == i - 1 && s % 4 != 3) || s == i + 4;
     return beside ? ClickEffect{ClickEffect::Slide, i} : ClickEffect{ClickEffect::Nothing};
@@ -316,8 +315,8 @@ void RandomPlayer::tick() {
 void RandomPlayer::click(int tag) {
   TForm1& f = form();
   const ClickEffect effect = expectedClick(f, tag);
-  const std::array<TMapRec, 16> map = f.Map;
-  const int space = f.SpaceNo, moves = f.PanelMoveCount, total = f.TotalCount;
+  const std::array<TMapRec, 16> map = f.Ban.Map;
+  const int space = f.Ban.SpaceNo, moves = f.PanelMoveCount, total = f.TotalCount;
   const bool kaitothu = f.Kaitothu, renshu = f.Renshu;
   static const char* const kKinds[] = {"nothing", "refused", "slide", "drop"};
   note(QStringLiteral("click tile %1 (%2)").arg(tag).arg(QLatin1String(kKinds[effect.kind])));
@@ -333,29 +332,31 @@ void RandomPlayer::click(int tag) {
   switch (effect.kind) {
     case ClickEffect::Refused:
       for (int c = 0; c < 16; ++c)
-        expect(f.Map[c].No == map[c].No, QStringLiteral("a refused click moved a tile"));
+        expect(f.Ban.Map[c].No == map[c].No, QStringLiteral("a refused click moved a tile"));
       expect(f.PanelMoveCount == moves && f.TotalCount == total && f.Kaitothu == kaitothu,
              QStringLiteral("a refused click changed the counts or the solving flag"));
       break;
     case ClickEffect::Nothing:
       for (int c = 0; c < 16; ++c)
-        expect(f.Map[c].No == map[c].No, QStringLiteral("a click away from the gap moved a tile"));
+        expect(f.Ban.Map[c].No == map[c].No,
+               QStringLiteral("a click away from the gap moved a tile"));
       expect(f.PanelMoveCount == moves && f.TotalCount == total,
              QStringLiteral("a click away from the gap was counted"));
       expect(f.Kaitothu, QStringLiteral("a click that passed the guard did not set Kaitothu"));
       break;
     case ClickEffect::Slide:
       ++stats_.slides;
-      expect(
-          f.Map[space].No == tag && f.Map[effect.fromCell].No == -1 && f.SpaceNo == effect.fromCell,
-          QStringLiteral("the tile did not slide into the gap"));
+      expect(f.Ban.Map[space].No == tag && f.Ban.Map[effect.fromCell].No == -1 &&
+                 f.Ban.SpaceNo == effect.fromCell,
+             QStringLiteral("the tile did not slide into the gap"));
       expect(f.PanelMoveCount == moves + 1, QStringLiteral("a slide did not add 1 to the moves"));
       expect(f.TotalCount == total + (renshu ? 0 : 1),
              QStringLiteral("a slide changed the total by %1").arg(f.TotalCount - total));
       break;
     case ClickEffect::Drop:
       ++stats_.judged;
-      expect(f.Map[space].No == tag, QStringLiteral("the waiting tile did not drop into the gap"));
+      expect(f.Ban.Map[space].No == tag,
+             QStringLiteral("the waiting tile did not drop into the gap"));
       expect(f.PanelMoveCount == moves + 1 && f.TotalCount == total + 1,
              QStringLiteral("the drop was not counted once in both counts"));
       expect(!f.Kaitothu, QStringLiteral("still solving after the drop"));
@@ -371,8 +372,9 @@ void RandomPlayer::click(int tag) {
 bool RandomPlayer::clickBesideGap() {
   TForm1& f = form();
   std::vector<int> tiles;
-  for (int d = 0; d < 4; ++d) {
-    const int tile = f.TileForArrow(d);
+  // In the order of the arrow keys, as the seeds of earlier runs were played.
+  for (Direction d : {Direction::Left, Direction::Up, Direction::Right, Direction::Down}) {
+    const int tile = tileFor(f.Ban, d);
     if (tile >= 0) tiles.push_back(tile);
   }
   if (tiles.empty()) return false;
@@ -386,16 +388,16 @@ bool RandomPlayer::solve() {
   TForm1& f = form();
   if (!f.Kaitothu || f.GiveUp) return false;
   bool atStart = true;
-  for (int c = 0; c < 16; ++c) atStart = atStart && f.Map[c].No == f.ShutudaiPanelNo[c];
+  for (int c = 0; c < 16; ++c) atStart = atStart && f.Ban.Map[c].No == f.Ban.ShutudaiPanelNo[c];
   if (!atStart) {
     if (!f.BtnRepeat.enabled) return false;
     press(f.BtnRepeat, &TForm1::BtnRepeatClick, "BtnRepeat (to solve)");
   }
   note(QStringLiteral("solving"));
   // Ahead of whatever else is planned: a campaign calls this between its own steps.
-  planned_.push_front([this] { click(form().OutPanelNo); });
+  planned_.push_front([this] { click(form().Ban.OutPanelNo); });
   for (int k = 0; k < f.Level; ++k)
-    planned_.push_front([this, k] { click(form().MovePanelNo[k]); });
+    planned_.push_front([this, k] { click(form().Ban.MovePanelNo[k]); });
   return true;
 }
 
@@ -465,9 +467,7 @@ bool RandomPlayer::switchMode() {
   // Back in real mode the total saved at the switch to practice returns, before anything that
   // the restoring's pump delivers counts on top of it.
   if (acts && !toPractice) ledger_ = totalBeforePractice_;
-  f.RadioButtonHonban.checked = !toPractice;
-  f.RadioButtonRenshu.checked = toPractice;
-  f.RadioButtonHonbanChange();
+  f.RadioButtonHonbanChange(!toPractice);
   if (acts && toPractice) totalBeforePractice_ = ledger_;
   return true;
 }
@@ -485,11 +485,12 @@ bool RandomPlayer::countBoxEnter() {
   TForm1& f = form();
   if (!f.EditRenshuLevel.visible || !f.EditRenshuLevel.enabled) return false;
   f.EditRenshuLevel.text = kCountTexts[roll(static_cast<int>(kCountTexts.size()))];
-  const int key = chance(90) ? kEnter : 65;
-  note(QStringLiteral("count \"%1\", key %2").arg(f.EditRenshuLevel.text).arg(key));
+  const ui::Key key = chance(90) ? ui::Key::Enter : ui::Key::Other;
+  note(QStringLiteral("count \"%1\", key %2")
+           .arg(f.EditRenshuLevel.text, key == ui::Key::Enter ? "Enter" : "A"));
   bool ok = false;
   const int n = f.EditRenshuLevel.text.trimmed().toInt(&ok);
-  const bool sets = key == kEnter && f.Renshu && !f.Judging && ok && n >= 1 && n <= 100;
+  const bool sets = key == ui::Key::Enter && f.Renshu && !f.Judging && ok && n >= 1 && n <= 100;
   if (sets) {
     context_.practiceQuestionSet = true;
     ++stats_.practiceQuestions;
@@ -536,8 +537,8 @@ void RandomPlayer::inModal(TForm2& window) {
 void RandomPlayer::editIdioms(TForm2& window) {
   if (chance(60)) {
     const QString idiom = kAddedIdioms[roll(static_cast<int>(kAddedIdioms.size()))];
-    window.MemoHelp.lines << idiom << QStringLiteral("意味") << QStringLiteral("よみ");
-    window.MemoHelpChange();
+    window.MemoHelpChange(window.MemoHelp.lines +
+                          QStringList{idiom, QStringLiteral("意味"), QStringLiteral("よみ")});
     note(QStringLiteral("  adds %1").arg(idiom));
   }
   switch (roll(3)) {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/form1.h"
-#include "save/record_check.h"
+#include "file/file_bytes.h"
+#include "game/record_check.h"
 #include "text/ansi_codec.h"
-#include "text/file_bytes.h"
 
 namespace {
 
@@ -56,14 +56,14 @@ QStringList differencesFromSaved(const TForm1& f, const LoadedGame& saved, bool 
   const bool gap = std::count(r.PanelNo.begin(), r.PanelNo.end(), -1) == 1;
   d.same("Kaitothu", f.Kaitothu, afterResume ? r.Kaitothu && !r.GiveUp && gap : r.Kaitothu);
   d.same("Kyu", f.Kyu, r.Kyu);
-  for (int c = 0; c < 16; ++c) d.same("the board", f.Map[c].No, r.PanelNo[c]);
-  d.same("OutPanelNo", f.OutPanelNo, r.OutPanelNo);
-  d.same("SpaceNo", f.SpaceNo, r.SpaceNo);
+  for (int c = 0; c < 16; ++c) d.same("the board", f.Ban.Map[c].No, r.PanelNo[c]);
+  d.same("OutPanelNo", f.Ban.OutPanelNo, r.OutPanelNo);
+  d.same("SpaceNo", f.Ban.SpaceNo, r.SpaceNo);
   d.same("PanelMoveCount", f.PanelMoveCount, r.PanelMoveCount);
   d.same("TotalCount", f.TotalCount, r.TotalCount);
   for (int g = 1; g <= 4; ++g) d.same("HighScore", f.HighScore[g], r.HighScore[g - 1]);
   for (int c = 0; c < 16; ++c)
-    d.same("ShutudaiPanelNo", f.ShutudaiPanelNo[c], r.ShutudaiPanelNo[c]);
+    d.same("ShutudaiPanelNo", f.Ban.ShutudaiPanelNo[c], r.ShutudaiPanelNo[c]);
   // A character the code page cannot hold is saved as '?': compare what the file can say.
   const auto text = [afterResume](const QString& s) {
     return afterResume ? s : decodeAnsi(encodeAnsi(s).bytes).text;
@@ -76,8 +76,8 @@ QStringList differencesFromSaved(const TForm1& f, const LoadedGame& saved, bool 
   }
   const int moves = std::clamp(r.Level, 0, 101);
   for (int k = 0; k < moves; ++k) {
-    d.same("MovePanelNo", f.MovePanelNo[k], saved.rec3.MovePanelNo[k]);
-    d.same("OldSpaceNo", f.OldSpaceNo[k], saved.rec3.OldSpaceNo[k]);
+    d.same("MovePanelNo", f.Ban.MovePanelNo[k], saved.rec3.MovePanelNo[k]);
+    d.same("OldSpaceNo", f.Ban.OldSpaceNo[k], saved.rec3.OldSpaceNo[k]);
   }
   d.same("the hint flag", afterResume ? f.IsShowHint : f.PanelHint[0].visible, r.HintHyoji);
   d.list.removeDuplicates();

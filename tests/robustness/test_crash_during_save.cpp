@@ -46,8 +46,8 @@ Saved playAndSave(int stages, bool hint, int grade) {
     f.ComboBoxKyuClosePopup(grade - 1);
   }
   for (int s = 0; s < stages; ++s) {
-    for (int k = f.Level - 1; k >= 0; --k) f.PanelMojiClick(f.MovePanelNo[k]);
-    f.PanelMojiClick(f.OutPanelNo);
+    for (int k = f.Level - 1; k >= 0; --k) f.PanelMojiClick(f.Ban.MovePanelNo[k]);
+    f.PanelMojiClick(f.Ban.OutPanelNo);
     f.BtnShutudaiClick();
   }
   if (hint) f.BtnHintClick();

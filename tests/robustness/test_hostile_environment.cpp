@@ -39,8 +39,8 @@ struct Session {
   }
   // Solves the question on the board and drops the waiting tile: judging saves.
   void solveAndJudge() {
-    for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->MovePanelNo[k]);
-    form->PanelMojiClick(form->OutPanelNo);
+    for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->Ban.MovePanelNo[k]);
+    form->PanelMojiClick(form->Ban.OutPanelNo);
   }
   void close() {
     form->FormCloseQuery();
@@ -154,9 +154,9 @@ class HostileEnvironmentTest : public QObject {
     QVERIFY(e.start());
     bool stayedOpen = false;
     e.host.onModal = [&](TForm2& editor) {
-      editor.MemoHelp.lines << QStringLiteral("春夏秋冬") << QStringLiteral("意味")
-                            << QStringLiteral("よみ");
-      editor.MemoHelpChange();
+      editor.MemoHelpChange(editor.MemoHelp.lines + QStringList{QStringLiteral("春夏秋冬"),
+                                                                QStringLiteral("意味"),
+                                                                QStringLiteral("よみ")});
       editor.BtnTuikaOKClick();
       stayedOpen = editor.Showing && !editor.IsSaved() && editor.MemoHelp.lines.size() > 3;
       editor.BtnTuikaCancelClick();

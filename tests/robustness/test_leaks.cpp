@@ -22,8 +22,8 @@
 namespace {
 
 void solve(TForm1& f) {
-  for (int k = f.Level - 1; k >= 0; --k) f.PanelMojiClick(f.MovePanelNo[k]);
-  f.PanelMojiClick(f.OutPanelNo);
+  for (int k = f.Level - 1; k >= 0; --k) f.PanelMojiClick(f.Ban.MovePanelNo[k]);
+  f.PanelMojiClick(f.Ban.OutPanelNo);
 }
 
 // The script; returns the roles the secondary window was shown in.
@@ -34,9 +34,9 @@ QStringList playTheScript(GameFolders& folders, bool resume) {
   host.onModal = [&](TForm2& window) {
     roles << window.Form.caption;
     if (window.IsEditor()) {  // the editor: add an idiom and save it
-      window.MemoHelp.lines << QStringLiteral("春夏秋冬") << QStringLiteral("季節のめぐり")
-                            << QStringLiteral("しゅんかしゅうとう");
-      window.MemoHelpChange();
+      window.MemoHelpChange(window.MemoHelp.lines +
+                            QStringList{QStringLiteral("春夏秋冬"), QStringLiteral("季節のめぐり"),
+                                        QStringLiteral("しゅんかしゅうとう")});
       window.BtnTuikaOKClick();
     } else {
       window.Close();
@@ -58,15 +58,11 @@ QStringList playTheScript(GameFolders& folders, bool resume) {
   f.BtnHelpClick();
   f.BtnSeisekiClick();
   f.BtnTuikaMondaiClick();
-  f.RadioButtonHonban.checked = false;
-  f.RadioButtonRenshu.checked = true;
-  f.RadioButtonHonbanChange();
+  f.RadioButtonHonbanChange(false);
   f.EditRenshuLevel.text = QStringLiteral("12");
-  f.EditRenshuLevelKeyDown(13);
+  f.EditRenshuLevelKeyDown(ui::Key::Enter);
   solve(f);
-  f.RadioButtonHonban.checked = true;
-  f.RadioButtonRenshu.checked = false;
-  f.RadioButtonHonbanChange();
+  f.RadioButtonHonbanChange(true);
   f.FormCloseQuery();
   f.FormDestroy();
   form.reset();

@@ -67,7 +67,7 @@ class OddSavedGamesTest : public QObject {
     QVERIFY(f.FormCreate());
     for (int i = 0; i < 3; ++i) f.Timer1Timer();
     QCOMPARE(f.Level, level);
-    f.PanelMojiClick(f.OutPanelNo);  // the board is at home: all four rows right
+    f.PanelMojiClick(f.Ban.OutPanelNo);  // the board is at home: all four rows right
     QVERIFY(f.StageClear);
     f.BtnShutudaiClick();
     QCOMPARE(f.Stage, stage + 1);

@@ -32,29 +32,22 @@ struct Session {
   }
   // Undoes the scramble from the starting arrangement; the board is then solved but for the drop.
   void unscramble() {
-    for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->MovePanelNo[k]);
+    for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->Ban.MovePanelNo[k]);
   }
-  void toPractice() {
-    form->RadioButtonHonban.checked = false;
-    form->RadioButtonRenshu.checked = true;
-    form->RadioButtonHonbanChange();
-  }
-  void toRealMode() {
-    form->RadioButtonHonban.checked = true;
-    form->RadioButtonRenshu.checked = false;
-    form->RadioButtonHonbanChange();
-  }
+  void toPractice() { form->RadioButtonHonbanChange(false); }
+  void toRealMode() { form->RadioButtonHonbanChange(true); }
   // A game that has cleared two stages and made a move on the third, saved by closing.
   void saveAGameInProgress() {
     start();
     ticks(3);
     for (int stage = 0; stage < 2; ++stage) {
       unscramble();
-      form->PanelMojiClick(form->OutPanelNo);
+      form->PanelMojiClick(form->Ban.OutPanelNo);
       form->BtnShutudaiClick();
     }
-    form->PanelMojiClick(form->TileForArrow(0) >= 0 ? form->TileForArrow(0)
-                                                    : form->TileForArrow(2));
+    form->PanelMojiClick(tileFor(form->Ban, Direction::Left) >= 0
+                             ? tileFor(form->Ban, Direction::Left)
+                             : tileFor(form->Ban, Direction::Right));
     close();
   }
 };
@@ -90,13 +83,14 @@ class ReentryTest : public QObject {
       if (event == 0) f.BtnKaitoClick();
       if (event == 1) s.toPractice();
       if (event == 2)
-        f.PanelMojiClick(f.TileForArrow(0) >= 0 ? f.TileForArrow(0) : f.TileForArrow(2));
-      if (event == 3) f.PanelMojiClick(f.OutPanelNo);
+        f.PanelMojiClick(tileFor(f.Ban, Direction::Left) >= 0 ? tileFor(f.Ban, Direction::Left)
+                                                              : tileFor(f.Ban, Direction::Right));
+      if (event == 3) f.PanelMojiClick(f.Ban.OutPanelNo);
     };
     f.BtnShutudaiClick();
     s.host.onPump = nullptr;
     QVERIFY(delivered);
-    QVERIFY(hasGap(f.ShutudaiPanelNo));
+    QVERIFY(hasGap(f.Ban.ShutudaiPanelNo));
     QCOMPARE(boardViolations(f), QStringList());
     if (event != 1) QCOMPARE(replayViolations(f), QStringList());
     QCOMPARE(savedFileViolations(s.folders.dataFolda), QStringList());
@@ -122,7 +116,7 @@ class ReentryTest : public QObject {
     s.start();
     s.ticks(1);
     s.unscramble();
-    s.f().PanelMojiClick(s.f().OutPanelNo);
+    s.f().PanelMojiClick(s.f().Ban.OutPanelNo);
     QVERIFY(s.f().StageClear);
     QCOMPARE(savedFileBytes(s.folders.dataFolda), files);
 
@@ -147,7 +141,7 @@ class ReentryTest : public QObject {
       titleDuringJudging = f.Title;
     };
     s.host.confirmAnswers = {true};
-    f.PanelMojiClick(f.OutPanelNo);
+    f.PanelMojiClick(f.Ban.OutPanelNo);
     s.host.onPump = nullptr;
     QVERIFY(titleDuringJudging);
     QVERIFY(s.host.questions.isEmpty());
@@ -185,7 +179,7 @@ class ReentryTest : public QObject {
     bool savedInside = true;
     s.host.onConfirm = [&] {
       if (event == u"drop")
-        f.PanelMojiClick(f.OutPanelNo);
+        f.PanelMojiClick(f.Ban.OutPanelNo);
       else if (event == u"close")
         f.FormCloseQuery();
       else
@@ -208,7 +202,7 @@ class ReentryTest : public QObject {
     Session s;
     s.start();
     s.unscramble();
-    s.f().PanelMojiClick(s.f().OutPanelNo);
+    s.f().PanelMojiClick(s.f().Ban.OutPanelNo);
     s.ticks(3);
     QVERIFY(!s.f().Title);
     QVERIFY(!s.f().BtnHint.enabled);
@@ -226,9 +220,7 @@ class ReentryTest : public QObject {
     const int total = f.TotalCount;
     const QString first = f.Mondai[0];
     s.toPractice();
-    s.host.onPump = [&] {
-      f.ComboBoxKyuClosePopup(1);
-    };
+    s.host.onPump = [&] { f.ComboBoxKyuClosePopup(1); };
     s.toRealMode();
     s.host.onPump = nullptr;
     QCOMPARE(f.Kyu, 1);
@@ -258,7 +250,7 @@ class ReentryTest : public QObject {
       s.toRealMode();
     };
     f.EditRenshuLevel.text = QStringLiteral("5");
-    f.EditRenshuLevelKeyDown(13);
+    f.EditRenshuLevelKeyDown(ui::Key::Enter);
     s.host.onPump = nullptr;
     QVERIFY(once);
     QVERIFY(!f.Renshu);
@@ -276,7 +268,8 @@ class ReentryTest : public QObject {
     s.toPractice();
     int tile = -1;
     s.host.onPump = [&] {
-      tile = f.TileForArrow(0) >= 0 ? f.TileForArrow(0) : f.TileForArrow(2);
+      tile = tileFor(f.Ban, Direction::Left) >= 0 ? tileFor(f.Ban, Direction::Left)
+                                                  : tileFor(f.Ban, Direction::Right);
       f.PanelMojiClick(tile);
     };
     s.toRealMode();

@@ -10,29 +10,41 @@ class BoardRulesTest : public QObject {
 
  private slots:
   void legality_data() {
-    QTest::addColumn<int>("d");
+    using enum Direction;
+    QTest::addColumn<Direction>("d");
     QTest::addColumn<int>("space");
     QTest::addColumn<bool>("legal");
     QTest::addColumn<int>("newSpace");
-    QTest::newRow("0 from column 0") << 0 << 4 << false << 3;
-    QTest::newRow("0 inside") << 0 << 5 << true << 4;
-    QTest::newRow("1 from bottom row") << 1 << 12 << false << 16;
-    QTest::newRow("1 from cell 11") << 1 << 11 << true << 15;
-    QTest::newRow("2 from column 3") << 2 << 3 << false << 4;
-    QTest::newRow("2 inside") << 2 << 5 << true << 6;
-    QTest::newRow("3 from top row") << 3 << 3 << false << -1;
-    QTest::newRow("3 from cell 4") << 3 << 4 << true << 0;
+    QTest::newRow("0 from column 0") << Right << 4 << false << 3;
+    QTest::newRow("0 inside") << Right << 5 << true << 4;
+    QTest::newRow("1 from bottom row") << Up << 12 << false << 16;
+    QTest::newRow("1 from cell 11") << Up << 11 << true << 15;
+    QTest::newRow("2 from column 3") << Left << 3 << false << 4;
+    QTest::newRow("2 inside") << Left << 5 << true << 6;
+    QTest::newRow("3 from top row") << Down << 3 << false << -1;
+    QTest::newRow("3 from cell 4") << Down << 4 << true << 0;
   }
   void legality() {
-    QFETCH(int, d);
+    QFETCH(Direction, d);
     QFETCH(int, space);
     QCOMPARE(isLegalDirection(d, space), FETCHED(bool, legal));
     QCOMPARE(slidingCell(d, space), FETCHED(int, newSpace));
   }
 
   void reverse() {
-    const int expected[4] = {2, 3, 0, 1};
-    for (int d = 0; d < 4; ++d) QCOMPARE(reverseDirection(d), expected[d]);
+    using enum Direction;
+    const Direction expected[4] = {Left, Down, Right, Up};
+    for (int d = 0; d < 4; ++d) QCOMPARE(reverseDirection(kDirections[d]), expected[d]);
+  }
+
+  // The numbers are the game's own: 0..3 name the tile left of, below, right of and above the
+  // gap.
+  void numbers() {
+    QCOMPARE(static_cast<int>(Direction::Right), 0);
+    QCOMPARE(static_cast<int>(Direction::Up), 1);
+    QCOMPARE(static_cast<int>(Direction::Left), 2);
+    QCOMPARE(static_cast<int>(Direction::Down), 3);
+    for (int d = 0; d < 4; ++d) QCOMPARE(static_cast<int>(kDirections[d]), d);
   }
 
   void clickRelations_data() {
@@ -54,8 +66,8 @@ class BoardRulesTest : public QObject {
     QFETCH(int, tileCell);
     QFETCH(int, space);
     QFETCH(int, relation);
-    const std::optional<int> r = clickRelation(tileCell, space);
-    QCOMPARE(r.value_or(-1), relation);
+    const std::optional<Direction> r = clickRelation(tileCell, space);
+    QCOMPARE(r ? static_cast<int>(*r) : -1, relation);
     QCOMPARE(r && isLegalDirection(*r, space), FETCHED(bool, moves));
   }
 
@@ -73,9 +85,9 @@ class BoardRulesTest : public QObject {
     QFETCH(int, space);
     QFETCH(QList<int>, byLastDirection);
     for (int h = 0; h < 4; ++h) {
-      const int d = cornerDirection(space, h);
-      QCOMPARE(d, byLastDirection[h]);
-      if (d >= 0) QVERIFY(isLegalDirection(d, space));
+      const std::optional<Direction> d = cornerDirection(space, kDirections[h]);
+      QCOMPARE(d ? static_cast<int>(*d) : -1, byLastDirection[h]);
+      if (d) QVERIFY(isLegalDirection(*d, space));
     }
   }
 

@@ -5,7 +5,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
-#include "save/atomic_write.h"
+#include "file/atomic_write.h"
 #include "save/save_samples.h"
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "save/record_check.h"
+#include "game/record_check.h"
 #include "save/save_samples.h"
 
 namespace {

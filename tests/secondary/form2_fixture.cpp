@@ -34,8 +34,8 @@ bool MainScene::startAndPlay() {
 }
 
 void MainScene::solve() {
-  for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->MovePanelNo[k]);
-  form->PanelMojiClick(form->OutPanelNo);
+  for (int k = form->Level - 1; k >= 0; --k) form->PanelMojiClick(form->Ban.MovePanelNo[k]);
+  form->PanelMojiClick(form->Ban.OutPanelNo);
 }
 
 QByteArray cp932Lines(const QStringList& lines) {

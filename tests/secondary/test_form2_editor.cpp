@@ -15,8 +15,7 @@ const QStringList kTemplate{u"説明1"_s, u"説明2"_s, u"温故知新"_s, u"昔
 
 // A line the player types at the end of the text, as the widget layer reports it.
 void type(TForm2& f, const QString& line) {
-  f.MemoHelp.lines << line;
-  f.MemoHelpChange();
+  f.MemoHelpChange(f.MemoHelp.lines + QStringList{line});
 }
 
 }  // namespace
@@ -91,8 +90,7 @@ class TestForm2Editor : public QObject {
     Form2Scene s;
     s.writeTemplate({});
     s.host.onModal = [&](TForm2& f) {
-      f.MemoHelp.lines = {u"温故知新"_s, u"abc"_s, QString(), u"〜"_s};
-      f.MemoHelpChange();
+      f.MemoHelpChange({u"温故知新"_s, u"abc"_s, QString(), u"〜"_s});
       f.BtnTuikaOKClick();
       QVERIFY(!f.Showing);
     };

@@ -34,8 +34,7 @@ class TestForm2HelpLink : public QObject {
     s.writeHelp(text);
     s.writeTemplate(text);
     s.host.onModal = [&](TForm2& f) {
-      f.MemoHelp.caretLine = caretLine;
-      f.MemoHelpDblClick();
+      f.MemoHelpDblClick(caretLine);
       QVERIFY(f.Showing);
       f.Close();
     };
@@ -48,7 +47,7 @@ class TestForm2HelpLink : public QObject {
   void defaultPageIsTheOneInTheDataFolder() {
     Form2Scene s;
     s.writeHelp({u"作者のページ"_s, u"おわり"_s});
-    s.host.onModal = [](TForm2& f) { f.MemoHelpDblClick(); };
+    s.host.onModal = [](TForm2& f) { f.MemoHelpDblClick(0); };
     s.form->ShowHelp();
     QCOMPARE(s.host.openedUrls.size(), 1);
     const QUrl url(s.host.openedUrls.first());
@@ -60,7 +59,7 @@ class TestForm2HelpLink : public QObject {
     Form2Scene s;
     s.host.settings[u"makerUrl"_s] = u"https://example.org/kuminarabe/"_s;
     s.writeHelp({u"作者のページ"_s, u"おわり"_s});
-    s.host.onModal = [](TForm2& f) { f.MemoHelpDblClick(); };
+    s.host.onModal = [](TForm2& f) { f.MemoHelpDblClick(0); };
     s.form->ShowHelp();
     QCOMPARE(s.host.openedUrls, QStringList{u"https://example.org/kuminarabe/"_s});
   }
@@ -71,7 +70,7 @@ class TestForm2HelpLink : public QObject {
     s.writeHelp({u"作者のページ"_s, u"おわり"_s});
     bool stillOpen = false;
     s.host.onModal = [&](TForm2& f) {
-      f.MemoHelpDblClick();
+      f.MemoHelpDblClick(0);
       stillOpen = f.Showing;
     };
     s.form->ShowHelp();

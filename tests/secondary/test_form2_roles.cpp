@@ -186,7 +186,7 @@ class TestForm2Roles : public QObject {
     Form2Scene s;
     s.writeHelp({u"ヘルプ"_s});
     s.form->ShowHelp();
-    s.form->MemoHelpChange();
+    s.form->MemoHelpChange(s.form->MemoHelp.lines);
     QVERIFY(s.form->IsSaved());
   }
 };

@@ -70,13 +70,13 @@ WindowOracle::Game WindowOracle::read() const {
   g.title = f.Title;
   g.giveUp = f.GiveUp;
   g.replay = f.KaitoShowing;
-  const bool waitingUp = f.OutPanelNo >= 0 && f.OutPanelNo < 16 && f.PanelMoji[f.OutPanelNo].y < 0;
+  const bool waitingUp = f.Ban.OutPanelNo >= 0 && f.Ban.OutPanelNo < 16 && f.PanelMoji[f.Ban.OutPanelNo].y < 0;
   g.solving = f.Kaitothu && waitingUp;
   QStringList parts(f.Mondai.begin(), f.Mondai.end());
-  for (int no : f.ShutudaiPanelNo) parts << QString::number(no);
-  std::copy(f.ShutudaiPanelNo.begin(), f.ShutudaiPanelNo.end(), g.start.begin());
+  for (int no : f.Ban.ShutudaiPanelNo) parts << QString::number(no);
+  std::copy(f.Ban.ShutudaiPanelNo.begin(), f.Ban.ShutudaiPanelNo.end(), g.start.begin());
   g.question = parts.join(QLatin1Char(' '));
-  for (int c = 0; c < 16; ++c) g.cells[c] = f.Map[c].No;
+  for (int c = 0; c < 16; ++c) g.cells[c] = f.Ban.Map[c].No;
   return g;
 }
 

@@ -183,7 +183,7 @@ void WindowPlayer::playOn() {
     randomInput();
     return;
   }
-  const bool waitingUp = f.PanelMoji[f.OutPanelNo].y < 0;
+  const bool waitingUp = f.PanelMoji[f.Ban.OutPanelNo].y < 0;
   if (!f.Kaitothu || !waitingUp || f.GiveUp) {
     if (f.BtnShutudai.enabled && f.Timer1.interval >= 1000 && chance(50))
       clickOn(f.BtnShutudai);
@@ -193,27 +193,27 @@ void WindowPlayer::playOn() {
   }
   const int level = std::clamp(f.Level, 0, 100);
   std::array<int, 16> cells{};
-  std::copy(f.ShutudaiPanelNo.begin(), f.ShutudaiPanelNo.end(), cells.begin());
+  std::copy(f.Ban.ShutudaiPanelNo.begin(), f.Ban.ShutudaiPanelNo.end(), cells.begin());
   int undone = 0;
   for (; undone <= level; ++undone) {
     bool same = true;
-    for (int c = 0; c < 16; ++c) same = same && f.Map[c].No == cells[c];
+    for (int c = 0; c < 16; ++c) same = same && f.Ban.Map[c].No == cells[c];
     if (same || undone == level) break;
     const int k = level - 1 - undone;
-    std::replace(cells.begin(), cells.end(), f.MovePanelNo[k], -1);
-    cells[f.OldSpaceNo[k]] = f.MovePanelNo[k];
+    std::replace(cells.begin(), cells.end(), f.Ban.MovePanelNo[k], -1);
+    cells[f.Ban.OldSpaceNo[k]] = f.Ban.MovePanelNo[k];
   }
   bool same = true;
-  for (int c = 0; c < 16; ++c) same = same && f.Map[c].No == cells[c];
+  for (int c = 0; c < 16; ++c) same = same && f.Ban.Map[c].No == cells[c];
   if (!same) {
     if (f.BtnRepeat.enabled) clickOn(f.BtnRepeat);
     else randomInput();
     return;
   }
   if (undone == level)
-    clickOn(f.PanelMoji[f.OutPanelNo]);
+    clickOn(f.PanelMoji[f.Ban.OutPanelNo]);
   else
-    clickOn(f.PanelMoji[f.MovePanelNo[level - 1 - undone]]);
+    clickOn(f.PanelMoji[f.Ban.MovePanelNo[level - 1 - undone]]);
 }
 
 void WindowPlayer::clickOn(const ui::Control& control) {

@@ -1,4 +1,4 @@
-#include "text/file_bytes.h"
+#include "file/file_bytes.h"
 
 #include <QFile>
 

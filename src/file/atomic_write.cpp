@@ -1,4 +1,4 @@
-#include "save/atomic_write.h"
+#include "file/atomic_write.h"
 
 #include <QDir>
 #include <QFile>

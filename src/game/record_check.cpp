@@ -1,4 +1,4 @@
-#include "save/record_check.h"
+#include "game/record_check.h"
 
 #include <algorithm>
 #include <optional>
