@@ -7,14 +7,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-WindowScene::WindowScene(bool play) {
+WindowScene::WindowScene(bool play, quint32 seed) : host(seed) {
   folders.attach(host);
-  form = std::make_unique<TForm1>(host);
-  if (!form->FormCreate()) qFatal("the game did not start");
-  view = std::make_unique<view::MainView>(*form, QStringLiteral(KUMINARABE_DATA_DIR));
-  view->sync();
-  view->show();
-  if (!QTest::qWaitForWindowExposed(view.get())) qFatal("the window was not shown");
+  open();
   if (!play) return;
   for (int i = 0; i < 3; ++i) tick();
   QApplication::setActiveWindow(view.get());
@@ -23,6 +18,22 @@ WindowScene::WindowScene(bool play) {
 
 WindowScene::~WindowScene() {
   view.reset();
+  form.reset();
+}
+
+void WindowScene::open() {
+  form = std::make_unique<TForm1>(host);
+  if (!form->FormCreate()) qFatal("the game did not start");
+  view = std::make_unique<view::MainView>(*form, QStringLiteral(KUMINARABE_DATA_DIR));
+  view->sync();
+  view->show();
+  if (!QTest::qWaitForWindowExposed(view.get())) qFatal("the window was not shown");
+}
+
+void WindowScene::close() {
+  view->close();
+  view.reset();
+  form->FormDestroy();
   form.reset();
 }
 

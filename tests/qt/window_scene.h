@@ -21,8 +21,15 @@ struct WindowScene {
   std::unique_ptr<view::MainView> view;
 
   // Starts the game; with `play`, runs the title phase to its end and activates the window.
-  explicit WindowScene(bool play = true);
+  // `seed` seeds the fake Host's random source (the questions and their scrambles).
+  explicit WindowScene(bool play = true, quint32 seed = 3);
   ~WindowScene();
+
+  // Makes the window model and its widgets and shows them: the program starting, in its title
+  // phase.
+  void open();
+  // Closes the window as the player does (the game saves) and tears it down.
+  void close();
 
   QWidget* widget(const ui::Control& control) const { return view->widgetFor(control); }
   QComboBox* grades() const;

@@ -1,0 +1,29 @@
+#include "act.h"
+
+#include <QKeySequence>
+
+QString Act::text() const {
+  const QString at = QStringLiteral("(%1,%2) %3").arg(to.x()).arg(to.y()).arg(where);
+  switch (kind) {
+    case Rest:
+      return QStringLiteral("rest");
+    case Tick:
+      return QStringLiteral("tick");
+    case Click:
+      return QStringLiteral("click ") + at;
+    case DoubleClick:
+      return QStringLiteral("double click ") + at;
+    case RightClick:
+      return QStringLiteral("right click ") + at;
+    case Wheel:
+      return QStringLiteral("wheel %1 ").arg(wheelSteps) + at;
+    case Move:
+      return QStringLiteral("move ") + at;
+    case Key:
+      return QStringLiteral("key %1").arg(QKeySequence(key | modifiers).toString()) +
+             (focus ? QStringLiteral(" on ") + where : QString());
+    case Restart:
+      return QStringLiteral("close and start again");
+  }
+  return {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+// One input of the random player, with what stood where just before it was delivered: enough
+// for the oracle to tell whether the player asked for what the game then did.
+
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+struct Act {
+  enum Kind { Rest, Tick, Click, DoubleClick, RightClick, Wheel, Move, Key, Restart };
+  Kind kind = Rest;
+  int key = 0;  // Qt::Key, for Key
+  Qt::KeyboardModifiers modifiers;
+  int wheelSteps = 0;
+  QPoint from, to;              // the pointer before and after (global)
+  QPointer<QWidget> under;      // the widget under the pointer at `to`, before the event
+  bool underEnabled = false;    // ... and it took input then
+  QPointer<QWidget> focus;      // the main window's focus widget before the event
+  bool focusChosen = false;     // ... and the player put it there (Tab, Shift+Tab, a click,
+                                //     an arrow from a neighbouring button)
+  bool gradesOpen = false;      // the grade list's drop-down was open before the event
+  bool modalOpen = false;       // a message box or the secondary window was open
+  int depth = 0;                // 0 for the player's own events, more inside pumps and boxes
+  QString where;                // a name for `under`, for the log
+
+  bool pointerMoved() const { return from != to; }
+  bool isClick() const { return kind == Click || kind == DoubleClick; }
+  bool isKey(int k) const { return kind == Key && key == k; }
+  bool isEnterKey() const { return isKey(Qt::Key_Return) || isKey(Qt::Key_Enter); }
+  QString text() const;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// A seeded random player at the real main window: clicks, double clicks and wheel turns anywhere
+// in it, in its open drop-down and in the message boxes and the secondary window; pointer moves
+// and rests; the keys a player presses; timer ticks between them and inside pumps and boxes.
+// Every input goes through Qt's own delivery, and the oracle checks the game after each one.
+
+#include <QHash>
+#include <QList>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "../window_scene.h"
+#include "act.h"
+#include "real_boxes.h"
+#include "window_oracle.h"
+
+class WindowPlayer {
+ public:
+  explicit WindowPlayer(quint32 seed);
+  ~WindowPlayer();
+  WindowPlayer(const WindowPlayer&) = delete;
+  WindowPlayer& operator=(const WindowPlayer&) = delete;
+
+  // Plays `events` inputs (those inside pumps and boxes count too). Returns the first fault with
+  // the seed, the number of the input after which it showed and the inputs before it; empty
+  // when every rule held throughout.
+  QString play(int events);
+
+  struct Stats {
+    int events = 0;
+    int nested = 0;  // inside pumps and boxes
+    int ticks = 0;
+    int clicks = 0;
+    int keys = 0;
+    int wheels = 0;
+    int moves = 0;
+    int boxes = 0;
+    int forcedCloses = 0;  // boxes the player did not close within its patience
+    int restarts = 0;
+  };
+  const Stats& stats() const { return stats_; }
+  const WindowOracle& oracle() const { return oracle_; }
+
+ private:
+  int roll(int n) { return static_cast<int>(rng_.bounded(static_cast<quint32>(n))); }
+  bool chance(int percent) { return roll(100) < percent; }
+  bool busy() const { return !fault_.isEmpty() || stats_.events >= limit_; }
+
+  void start();
+  void step();
+  void randomInput();
+  void pointerInput(Act::Kind kind);
+  void keyInput();
+  void tick();
+  void playOn();
+  void clickOn(const ui::Control& control);
+  void restart();
+  void whileOpen(QWidget& modal);
+  void whenMenuOpens();
+  void deliver(Act act, const std::function<void()>& send);
+  void movePointer(const QPoint& global);
+  QPoint randomPoint(QWidget* top);
+  QWidget* topAt(const QPoint& global) const;
+  QString describe(QWidget* w) const;
+  void note(const QString& what);
+  void fail(const QStringList& faults);
+
+  QRandomGenerator rng_;
+  quint32 seed_;
+  WindowScene scene_;
+  RealBoxes boxes_;
+  QList<Act> acts_;  // the inputs of the step under way
+  WindowOracle oracle_;
+  QHash<QWidget*, QString> names_;
+  QPoint pointer_;
+  int limit_ = 0;
+  int depth_ = 0;
+  int campaign_ = 0;  // steps left of playing on to the answer
+  bool starting_ = false;
+  QString fault_;
+  QStringList log_;
+  Stats stats_;
+};
