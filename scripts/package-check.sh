@@ -13,7 +13,8 @@ deb=${1:-$(ls build/debian/kuminarabe_*.deb 2>/dev/null | tail -n 1)}
 [ "$(id -u)" -eq 0 ] || { echo "scripts/package-check.sh needs root (chroot, mount)" >&2; exit 1; }
 scripts/install-deps.sh debootstrap xvfb xdotool
 
-mirror=${KUMINARABE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+# debootstrap's own default archive, unless KUMINARABE_DEBIAN_MIRROR names another.
+mirror=(${KUMINARABE_DEBIAN_MIRROR:+"$KUMINARABE_DEBIAN_MIRROR"})
 work=$(pwd)/build/package-check
 base=$work/bookworm-base
 root=$work/root
@@ -39,7 +40,7 @@ trap cleanup EXIT
 if [ ! -e "$base/.complete" ]; then
   step "Downloading a minimal Debian 12 into $base"
   rm -rf "$base"
-  nice -n 10 debootstrap --variant=minbase bookworm "$base" "$mirror"
+  nice -n 10 debootstrap --variant=minbase bookworm "$base" "${mirror[@]}"
   touch "$base/.complete"
 fi
 
