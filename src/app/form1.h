@@ -80,9 +80,9 @@ class TForm1 {
   bool WaitingTileUp() const { return ShownBoard().OutPanelUp; }
   // The meanings are shown beside the board (hints, or the answers after judging).
   bool HintsShown() const { return PanelHint[0].visible; }
-  // A tile has been slid on the question being solved: its move count holds more than the
-  // hint's charge. Enter waits for this, so that a hint alone never judges an untouched board.
-  bool TileSlid() const;
+  // A tile has been slid on the question being solved since it was set or restarted. Enter waits
+  // for this: a hint's charge in the move count is no slide.
+  bool TileSlid() const { return tileSlid_; }
 
   // --- designed window ---
   ui::Window Form;
@@ -278,4 +278,5 @@ class TForm1 {
   std::array<ui::Label, 3> lblHanteiCopies_;
   std::unique_ptr<TForm2> form2_;
   int topZ_ = 0;
+  bool tileSlid_ = false;
 };

@@ -27,6 +27,7 @@ void TForm1::MovePanel(Direction d) {
     Ban = slide(Ban, d);
   ++PanelMoveCount;
   if (Kaitothu) {
+    tileSlid_ = true;
     ShowMoveCount();
     BtnRepeat.enabled = true;
     if (!Renshu) {
@@ -87,6 +88,7 @@ void TForm1::Shutudai() {
   LiftTile();
   Scramble();
   PanelMoveCount = 0;
+  tileSlid_ = false;
   ShowMoveCount();
   Shutudaithu = false;
   Kaitothu = true;

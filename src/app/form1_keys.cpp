@@ -1,13 +1,6 @@
 // Keyboard play: the arrows slide tiles, Space and Enter drop the waiting tile.
 #include "app/form1.h"
 #include "board/board.h"
-#include "game/schedule.h"
-
-bool TForm1::TileSlid() const {
-  // Only real play charges the hint, once a question; a resumed question keeps its charge.
-  const int charged = IsShowHint && !Renshu ? kHintCost : 0;
-  return PanelMoveCount > charged;
-}
 
 void TForm1::BoardKeyDown(BoardKey key) {
   if (const Direction* arrow = std::get_if<Direction>(&key)) {

@@ -105,6 +105,7 @@ void TForm1::ResetShutudai() {
   LayTiles();
   if (!Kaitothu) return;
   PanelMoveCount = 0;
+  tileSlid_ = false;
   LblMoveCount.text = QStringLiteral("0");
 }
 

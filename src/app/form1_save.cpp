@@ -166,6 +166,9 @@ void TForm1::LoadDataRec() {
   // The tile colours follow the restored question, so judging it later keeps them right.
   IsShowHint = DataRec1.HintHyoji;
   PanelMoveCount = DataRec1.PanelMoveCount;
+  // The record keeps no count of slides: a saved question's moves are its slides and, with the
+  // hints shown, the hint's charge (only real play is saved).
+  tileSlid_ = PanelMoveCount > (DataRec1.HintHyoji ? kHintCost : 0);
   ShowMoveCount();
   TotalCount = DataRec1.TotalCount;
   ShowTotalCount();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
+#include <cstdlib>
 #include <functional>
 
 #include "game/schedule.h"
@@ -521,6 +522,21 @@ class WindowInputTest : public QObject {
     slideOnce(s);
     s.key(Qt::Key_Return);
     QVERIFY(judged(s));
+  }
+
+  // The random player's find: the hint's charge stays in the move count when the player turns to
+  // practice and takes the board up again with a click; Enter still waits for a slide there.
+  void enterAfterAHintAndPracticeWaitsForASlide() {
+    WindowScene s;
+    s.key(Qt::Key_H);
+    QTest::mouseClick(s.modeButton(u"練習"_s), Qt::LeftButton);
+    const int gap = s.form->Ban.SpaceNo;
+    int far = 0;
+    while (far == gap || std::abs(far / 4 - gap / 4) + std::abs(far % 4 - gap % 4) < 2) ++far;
+    s.clickCell(far);
+    QVERIFY(s.form->Kaitothu);
+    s.key(Qt::Key_Return);
+    QVERIFY(s.form->WaitingTileUp() && !s.form->LblHantei[0]->visible);
   }
 
   // A result picture shown under a pointer that has not moved stays for its countdown: the enter
