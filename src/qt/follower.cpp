@@ -44,8 +44,9 @@ void Follower::follow() {
 ModelChanges Follower::compare() {
   ModelChanges c;
   compareBoard(c);
-  c.questionWentLive = questionWentLive();
-  compareQuestion(c);
+  const bool live = form_.Kaitothu && form_.WaitingTileUp();
+  c.questionWentLive = questionWentLive(live);
+  compareQuestion(c, live);
   c.countAsked = countRequests_ != form_.EditRenshuLevel.focusRequests;
   countRequests_ = form_.EditRenshuLevel.focusRequests;
   const bool marks = form_.LblHantei[0]->visible;
@@ -63,8 +64,9 @@ ModelChanges Follower::compare() {
 
 void Follower::compareBoard(ModelChanges& c) {
   int oldGap = -1, newGap = -1;
-  for (int cell = 0; cell < 16; ++cell) {
-    const int now = form_.ShownBoard().Map[cell].No;
+  const Board& shown = form_.ShownBoard();
+  for (int cell = 0; cell < kCells; ++cell) {
+    const int now = shown.Map[cell].No;
     if (shownBoard_[cell] == now) continue;
     c.cells << cell;
     if (shownBoard_[cell] == -1) oldGap = cell;
@@ -77,8 +79,7 @@ void Follower::compareBoard(ModelChanges& c) {
   }
 }
 
-bool Follower::questionWentLive() {
-  const bool live = form_.Kaitothu && form_.WaitingTileUp();
+bool Follower::questionWentLive(bool live) {
   const bool other = form_.Ban.ShutudaiPanelNo != questionStart_ || form_.Mondai != questionIdioms_;
   const bool wentLive = live && (!questionLive_ || other);
   questionLive_ = live;
@@ -89,8 +90,7 @@ bool Follower::questionWentLive() {
   return wentLive;
 }
 
-void Follower::compareQuestion(ModelChanges& c) {
-  const bool live = form_.Kaitothu && form_.WaitingTileUp();
+void Follower::compareQuestion(ModelChanges& c, bool live) {
   const bool moved = live && form_.PanelMoveCount > 0;
   c.questionRestarted = live && !c.questionWentLive && movedSinceStart_ && !moved;
   movedSinceStart_ = moved;

@@ -46,8 +46,9 @@ class Follower {
  private:
   ModelChanges compare();
   void compareBoard(ModelChanges& changes);
-  bool questionWentLive();
-  void compareQuestion(ModelChanges& changes);
+  // `live`: a question is being solved (the waiting tile up, the board taking moves).
+  bool questionWentLive(bool live);
+  void compareQuestion(ModelChanges& changes, bool live);
   void followBoard(const ModelChanges& changes);
   void followFocus(const ModelChanges& changes);
 
