@@ -2,12 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "../window_scene.h"
 #include "qt/board_widget.h"
@@ -70,7 +70,8 @@ WindowOracle::Game WindowOracle::read() const {
   g.title = f.Title;
   g.giveUp = f.GiveUp;
   g.replay = f.KaitoShowing;
-  const bool waitingUp = f.Ban.OutPanelNo >= 0 && f.Ban.OutPanelNo < 16 && f.PanelMoji[f.Ban.OutPanelNo].y < 0;
+  const bool waitingUp =
+      f.Ban.OutPanelNo >= 0 && f.Ban.OutPanelNo < 16 && f.PanelMoji[f.Ban.OutPanelNo].y < 0;
   g.solving = f.Kaitothu && waitingUp;
   QStringList parts(f.Mondai.begin(), f.Mondai.end());
   for (int no : f.Ban.ShutudaiPanelNo) parts << QString::number(no);
@@ -82,6 +83,7 @@ WindowOracle::Game WindowOracle::read() const {
 
 void WindowOracle::beforeEvent(const Act& act) {
   if (act.kind == Act::Tick && !pictureImage_.isEmpty()) ++pictureTicks_;
+  pointer_ = act.to;
 }
 
 void WindowOracle::follow(const Act& act) {
@@ -103,15 +105,16 @@ void WindowOracle::follow(const Act& act) {
     // its slides before.
     slid_ = (last_.title && !g.title) || g.renshu != last_.renshu ||
             (hasGap(g.cells) && g.cells != g.start);
-    if (g.renshu && g.solving) context_.practiceQuestionSet = true;
+    // In practice only a count sets a question; the pump after it may already have judged it.
+    if (g.renshu) context_.practiceQuestionSet = true;
   } else if (hasGap(g.cells) && hasGap(last_.cells) && g.cells != last_.cells) {
     // A click on a tile both takes up the question again (after the count box was clicked, say)
     // and slides it.
     slid_ = true;
   }
   if (g.renshu && !last_.renshu) context_.practiceQuestionSet = false;
-  const bool pressed = act.kind == Act::Click || act.kind == Act::DoubleClick ||
-                       act.kind == Act::RightClick;
+  const bool pressed =
+      act.kind == Act::Click || act.kind == Act::DoubleClick || act.kind == Act::RightClick;
   // A box blocks the window under it: a press there reaches nothing.
   if (pressed && !act.modalOpen && act.underEnabled && act.under == scene_.countBox()) {
     context_.practiceQuestionSet = false;
@@ -174,8 +177,9 @@ QStringList WindowOracle::afterStep(const QList<Act>& acts) {
     const bool lost = now.kyu != b.kyu || now.total < b.total ||
                       (now.stage < b.stage && !(now.gameClear && now.stage == 0));
     if (lost && !pickedGrade(acts)) {
-      faults << QStringLiteral("grade %1 stage %2 total %3 went to grade %4 stage %5 total %6 "
-                               "without a pick in the open grade list")
+      faults << QStringLiteral(
+                    "grade %1 stage %2 total %3 went to grade %4 stage %5 total %6 "
+                    "without a pick in the open grade list")
                     .arg(b.kyu)
                     .arg(b.stage)
                     .arg(b.total)
@@ -186,8 +190,8 @@ QStringList WindowOracle::afterStep(const QList<Act>& acts) {
   }
   if (b.solving && !b.title && now.question != b.question && !setsQuestion(acts))
     faults << QStringLiteral("the question being solved was replaced unasked");
-  const bool dropped = b.solving && !now.solving && now.question == b.question &&
-                       !hasGap(now.cells);
+  const bool dropped =
+      b.solving && !now.solving && now.question == b.question && !hasGap(now.cells);
   if (dropped && !slid_) {
     bool otherCause = false, enter = false;
     for (const Act& a : acts) {
@@ -255,6 +259,7 @@ bool WindowOracle::eventFilter(QObject* watched, QEvent* event) {
     pictureTicks_ = 0;
     pictureGame_ = read();
     pictureRect_ = QRect(picture_->mapToGlobal(QPoint(0, 0)), picture_->size());
+    pointerAtPicture_ = pointer_;
   } else if (event->type() == QEvent::Hide && !pictureImage_.isEmpty()) {
     pictureHidden();
     pictureImage_.clear();
@@ -270,6 +275,9 @@ void WindowOracle::pictureHidden() {
     if (a.kind == Act::Restart) return;
     if (a.pointerMoved() && pictureRect_.contains(a.to)) return;
   }
+  // Moved onto it while an open drop-down held the pointer: the picture learns of it when the
+  // drop-down closes.
+  if (pointer_ != pointerAtPicture_ && pictureRect_.contains(pointer_)) return;
   if (pictureImage_ != kGameClearPicture && pictureTicks_ >= kPictureTicks) return;
   // A picture shown behind the title goes with the title when it ends (it is the title's
   // control).
@@ -277,8 +285,9 @@ void WindowOracle::pictureHidden() {
       now.kyu != then.kyu || now.title || then.title || now.gameClear != then.gameClear ||
       pressedKaito(acts))
     return;
-  pending_ << QStringLiteral("the result picture %1 was put away after %2 ticks, the pointer "
-                             "not moved onto it")
+  pending_ << QStringLiteral(
+                  "the result picture %1 was put away after %2 ticks, the pointer "
+                  "not moved onto it")
                   .arg(pictureImage_)
                   .arg(pictureTicks_);
 }

@@ -80,9 +80,9 @@ class WindowOracle : public QObject {
   WindowScene& scene_;
   PlayContext context_;
   Game before_;
-  Game last_;                       // after the last input, nested ones included
-  bool slid_ = false;               // a tile of the question on the board has slid
-  QPointer<QWidget> focus_;         // the main window's focus widget after the last input
+  Game last_;                // after the last input, nested ones included
+  bool slid_ = false;        // a tile of the question on the board has slid
+  QPointer<QWidget> focus_;  // the main window's focus widget after the last input
   bool focusChosen_ = false;
   const QList<Act>& acts_;
   // The result picture on screen: its image, the ticks since, and the game it was about.
@@ -91,6 +91,8 @@ class WindowOracle : public QObject {
   int pictureTicks_ = 0;
   Game pictureGame_;
   QRect pictureRect_;
+  QPoint pointer_;           // where the player's pointer is
+  QPoint pointerAtPicture_;  // where it was when the result picture was shown
   Seen seen_;
   QStringList pending_;  // faults seen inside an input, reported after it
 };
