@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "qt/accessibility.h"
@@ -112,10 +113,6 @@ MainView::MainView(TForm1& form, const QString& dataFolder) : form_(form), image
   setFocusPolicy(Qt::StrongFocus);
   // The gradient covers every pixel: no need to clear to the window colour first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // Every control names its own font, so this one shows nowhere; but a control lays out its
-  // text once before its own font is set, and with a Japanese font inherited here that first
-  // layout does not load the desktop's default font as well.
-  setFont(toFont(ui::Font{}));
   timer_.setParent(this);  // a member: removed from the children before the widget dies
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
@@ -291,7 +288,6 @@ void MainView::buildInputs() {
   menu->setPalette(QPalette(QColor(0xF0, 0xF0, 0xF0)));
   addEntry(form_.MenuBar1, menu);
   sound_ = new QCheckBox(form_.CheckBoxSound.text, this);
-  sound_->setFont(toFont(ui::Font{QString(), 13, false}));
   setTextColor(sound_, Qt::black);
   sound_->setFocusPolicy(Qt::TabFocus);
   connect(sound_, &QCheckBox::toggled, this, [this](bool on) {
@@ -305,7 +301,6 @@ void MainView::buildModeControls() {
   renshu_ = new QRadioButton(form_.RadioButtonRenshu.text, this);
   auto* group = new QButtonGroup(this);
   for (QRadioButton* r : {honban_, renshu_}) {
-    r->setFont(toFont(form_.RadioButtonHonban.font));
     setTextColor(r, Qt::white);
     // Clicked with the mouse, a mode button leaves the keys where they were: its arrow keys
     // would switch the mode back.
@@ -324,7 +319,6 @@ void MainView::buildModeControls() {
   auto* combo = new KyuComboBox(this);
   combo_ = combo;
   combo->addItems(form_.ComboBoxKyu.items);
-  combo->setFont(toFont(form_.ComboBoxKyu.font));
   combo->setAccessibleName(form_.ComboBoxKyu.hint);
   combo->setAccessibleDescription(QStringLiteral("難易度：選ぶと新しいゲームが始まります"));
   // Picked in the list, by keys or by the wheel: the grade comes with the event.
@@ -485,7 +479,29 @@ void MainView::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
+void MainView::showEvent(QShowEvent*) {
+  if (!fontsApplied_) windowHandle()->installEventFilter(this);
+}
+
+void MainView::applyFonts() {
+  fontsApplied_ = true;
+  // Every control names its own font, so this one shows nowhere; but a control lays out its
+  // text once before its own font is set, and with a Japanese font inherited here that first
+  // layout does not load the desktop's default font as well.
+  setFont(toFont(ui::Font{}));
+  sound_->setFont(toFont(ui::Font{QString(), 13, false}));
+  for (QRadioButton* r : {honban_, renshu_}) r->setFont(toFont(form_.RadioButtonHonban.font));
+  combo_->setFont(toFont(form_.ComboBoxKyu.font));
+}
+
 bool MainView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && !fontsApplied_) {
+      applyFonts();
+      watched->removeEventFilter(this);
+    }
+    return false;
+  }
   if (watched != edit_) return false;
   if (event->type() == QEvent::MouseButtonPress) {
     gate(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelClick(); });

@@ -61,6 +61,7 @@ class MainView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void showEvent(QShowEvent*) override;
   void closeEvent(QCloseEvent*) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void focusInEvent(QFocusEvent*) override;
@@ -97,6 +98,10 @@ class MainView : public QWidget {
   // The focused widget is about to grey out or hide: the window keeps the keys where it stood,
   // so that a second press reaches nothing instead of the next control in the chain.
   void holdFocus(QWidget* leaving);
+  // The controls get their fonts when the window is first exposed, just before its first paint:
+  // reading the font database (the largest part of any start) then comes after the window is
+  // mapped, as in any plain window, instead of holding the map back.
+  void applyFonts();
   void showHeldRing(bool show);
 
   TForm1& form_;
@@ -116,6 +121,7 @@ class MainView : public QWidget {
   QCheckBox* sound_ = nullptr;
   std::vector<int> stacking_;
   bool syncing_ = false;
+  bool fontsApplied_ = false;
   bool closed_ = false;  // the close request has run: no more events reach the model
 };
 
