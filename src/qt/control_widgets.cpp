@@ -129,8 +129,11 @@ void TileWidget::paintEvent(QPaintEvent*) {
   // more than copying it: it is drawn again only when what it shows has changed.
   const Look now = look();
   if (face_.isNull() || !(now == look_)) {
+    // Finding the shared background by its key costs more than copying the face: it is looked
+    // up only when it changed (a new question changes the characters alone).
+    if (background_.isNull() || !now.sameBackground(look_)) background_ = background(now);
     look_ = now;
-    face_ = drawFace(now);
+    face_ = drawFace(now, background_);
   }
   QPainter(this).drawPixmap(0, 0, face_);
 }
@@ -163,8 +166,8 @@ QPixmap TileWidget::background(const Look& look) {
   return pixmap;
 }
 
-QPixmap TileWidget::drawFace(const Look& look) {
-  QPixmap face = background(look);  // painting on it below makes it the tile's own copy
+QPixmap TileWidget::drawFace(const Look& look, const QPixmap& background) {
+  QPixmap face = background;  // painting on it below makes it the tile's own copy
   if (look.character.isEmpty()) return face;
   // The character's layout box (advance by line height, not its ink) is stretched to fill
   // the text box, so thin characters such as 一 keep their shape.

@@ -87,10 +87,15 @@ class TileWidget : public QWidget {
     bool roundJoins = false, bold = false;
     QRectF textBox;
     bool operator==(const Look&) const = default;
+    bool sameBackground(const Look& o) const {
+      return size == o.size && devicePixelRatio == o.devicePixelRatio && fill == o.fill &&
+             stroke == o.stroke && strokeThickness == o.strokeThickness &&
+             roundJoins == o.roundJoins;
+    }
   };
   Look look() const;
   static QPixmap background(const Look& look);
-  static QPixmap drawFace(const Look& look);
+  static QPixmap drawFace(const Look& look, const QPixmap& background);
 
   const ui::Shape& tile_;
   const ui::Label& text_;
@@ -98,7 +103,7 @@ class TileWidget : public QWidget {
   ui::Argb color_ = 0;
   bool pressed_ = false;
   Look look_;
-  QPixmap face_;
+  QPixmap face_, background_;
 };
 
 // A button that shows only its face picture. It takes the focus from Tab, not from a click, so
