@@ -55,8 +55,15 @@ void BoardWidget::paintEvent(QPaintEvent* e) {
   // The ring lies along the edge; a slide repaints cells inside it only.
   const QRect inside = rect().adjusted(kRingMargin, kRingMargin, -kRingMargin, -kRingMargin);
   if (inside.contains(e->region().boundingRect())) return;
-  if (ring_.size != size() || ring_.devicePixelRatio != devicePixelRatioF()) drawRing();
   QPainter p(this);
+  if (!ring_.drawnOnce) {
+    // The first frame strokes it as it is: making the strips costs twice that, and the start
+    // waits for nothing it can do without.
+    ring_.drawnOnce = true;
+    drawFocusRing(p, rect(), kRingRadius);
+    return;
+  }
+  if (ring_.size != size() || ring_.devicePixelRatio != devicePixelRatioF()) drawRing();
   for (const RingStrip& strip : ring_.strips) p.drawPixmap(strip.at, strip.pixmap);
 }
 

@@ -57,6 +57,7 @@ class BoardWidget : public QWidget {
     QSize size;
     qreal devicePixelRatio = 0;
     std::array<RingStrip, 4> strips;
+    bool drawnOnce = false;
   } ring_;
 };
 

@@ -11,6 +11,14 @@
 
 namespace view {
 
+const QFont& FontOf::operator()(const ui::Font& font) {
+  if (made_ != font) {
+    font_ = toFont(font);
+    made_ = font;
+  }
+  return font_;
+}
+
 LabelWidget::LabelWidget(const ui::Label& model, QWidget* parent) : QWidget(parent), model_(model) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !model.hitTest);
   setAccessibleDescription(model.hint);
@@ -32,7 +40,7 @@ void LabelWidget::apply() {
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.setFont(toFont(model_.font));
+  p.setFont(font_(model_.font));
   p.setPen(toColor(model_.fontColor));
   int flags = toAlignment(model_.align, model_.verticalAlign);
   if (model_.wordWrap) flags |= Qt::TextWordWrap;
@@ -101,6 +109,11 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
   }
 }
 
+namespace {
+// A tile's character is laid out in a font this large, then stretched to its text box.
+constexpr double kGlyphSize = 100;
+}  // namespace
+
 TileWidget::TileWidget(const ui::Shape& tile, const ui::Label& text, QWidget* parent)
     : QWidget(parent), tile_(tile), text_(text) {}
 
@@ -133,7 +146,7 @@ void TileWidget::paintEvent(QPaintEvent*) {
     // up only when it changed (a new question changes the characters alone).
     if (background_.isNull() || !now.sameBackground(look_)) background_ = background(now);
     look_ = now;
-    face_ = drawFace(now, background_);
+    face_ = drawFace(now, background_, font_(ui::Font{QString(), kGlyphSize, now.bold}));
   }
   QPainter(this).drawPixmap(0, 0, face_);
 }
@@ -166,12 +179,11 @@ QPixmap TileWidget::background(const Look& look) {
   return pixmap;
 }
 
-QPixmap TileWidget::drawFace(const Look& look, const QPixmap& background) {
+QPixmap TileWidget::drawFace(const Look& look, const QPixmap& background, const QFont& font) {
   QPixmap face = background;  // painting on it below makes it the tile's own copy
   if (look.character.isEmpty()) return face;
   // The character's layout box (advance by line height, not its ink) is stretched to fill
   // the text box, so thin characters such as 一 keep their shape.
-  const QFont font = toFont(ui::Font{QString(), 100, look.bold});
   const QFontMetricsF metrics(font);
   const QRectF layout(0, 0, metrics.horizontalAdvance(look.character), metrics.height());
   if (layout.isEmpty()) return face;
