@@ -146,7 +146,7 @@ void TileWidget::paintEvent(QPaintEvent*) {
     // up only when it changed (a new question changes the characters alone).
     if (background_.isNull() || !now.sameBackground(look_)) background_ = background(now);
     look_ = now;
-    face_ = drawFace(now, background_, font_(ui::Font{QString(), kGlyphSize, now.bold}));
+    drawFace(face_, now, background_, font_(ui::Font{QString(), kGlyphSize, now.bold}));
   }
   QPainter(this).drawPixmap(0, 0, face_);
 }
@@ -179,15 +179,25 @@ QPixmap TileWidget::background(const Look& look) {
   return pixmap;
 }
 
-QPixmap TileWidget::drawFace(const Look& look, const QPixmap& background, const QFont& font) {
-  QPixmap face = background;  // painting on it below makes it the tile's own copy
-  if (look.character.isEmpty()) return face;
+void TileWidget::drawFace(QPixmap& face, const Look& look, const QPixmap& background,
+                          const QFont& font) {
+  // The tile draws into a pixmap of its own, kept from one face to the next: painting on a new
+  // copy of the background set up a new paint engine for every face.
+  if (face.size() != background.size() || face.devicePixelRatio() != look.devicePixelRatio) {
+    face = QPixmap(background.size());
+    face.setDevicePixelRatio(look.devicePixelRatio);
+    face.fill(Qt::transparent);  // with an alpha channel, as the background has
+  }
+  QPainter p(&face);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawPixmap(0, 0, background);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (look.character.isEmpty()) return;
   // The character's layout box (advance by line height, not its ink) is stretched to fill
   // the text box, so thin characters such as 一 keep their shape.
   const QFontMetricsF metrics(font);
   const QRectF layout(0, 0, metrics.horizontalAdvance(look.character), metrics.height());
-  if (layout.isEmpty()) return face;
-  QPainter p(&face);
+  if (layout.isEmpty()) return;
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF& box = look.textBox;
   p.translate(box.topLeft());
@@ -195,7 +205,6 @@ QPixmap TileWidget::drawFace(const Look& look, const QPixmap& background, const 
   p.setFont(font);
   p.setPen(toColor(look.color));
   p.drawText(QPointF(0, metrics.ascent()), look.character);
-  return face;
 }
 
 void TileWidget::mousePressEvent(QMouseEvent* e) {

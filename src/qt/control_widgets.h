@@ -109,7 +109,8 @@ class TileWidget : public QWidget {
   };
   Look look() const;
   static QPixmap background(const Look& look);
-  static QPixmap drawFace(const Look& look, const QPixmap& background, const QFont& font);
+  static void drawFace(QPixmap& face, const Look& look, const QPixmap& background,
+                       const QFont& font);
 
   const ui::Shape& tile_;
   const ui::Label& text_;
