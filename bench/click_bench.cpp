@@ -39,15 +39,7 @@ constexpr Direction kArrows[4] = {Direction::Left, Direction::Up, Direction::Rig
 // The real host, but a pause only brings the window up to date, as the real one does first.
 class NoPauseHost : public view::RealHost {
  public:
-  void setWindow(view::MainView* window) { window_ = window; }
-  void sleep(int) override {
-    if (!window_) return;
-    window_->sync();
-    window_->repaint();
-  }
-
- private:
-  view::MainView* window_ = nullptr;
+  void sleep(int) override { showNow(); }
 };
 
 // The floor: one label that moves between two places on each click, as a sliding tile does.
@@ -198,7 +190,6 @@ int main(int argc, char* argv[]) {
   const QString dataFolder = host.programFolder() + QStringLiteral("/Data");
   view::MainView window(form, dataFolder);
   host.attach(&window, [&window] { window.sync(); });
-  host.setWindow(&window);
   if (!form.FormCreate()) fail("the game did not start");
   window.sync();
   window.show();

@@ -56,7 +56,36 @@ void BoardWidget::paintEvent(QPaintEvent* e) {
   const QRect inside = rect().adjusted(kRingMargin, kRingMargin, -kRingMargin, -kRingMargin);
   if (inside.contains(e->region().boundingRect())) return;
   QPainter p(this);
-  drawFocusRing(p, rect(), 6);
+  if (!ring_.drawnOnce) {
+    // The first frame strokes it as it is: making the strips costs twice that, and the start
+    // waits for nothing it can do without.
+    ring_.drawnOnce = true;
+    drawFocusRing(p, rect(), kRingRadius);
+    return;
+  }
+  if (ring_.size != size() || ring_.devicePixelRatio != devicePixelRatioF()) drawRing();
+  for (const RingStrip& strip : ring_.strips) p.drawPixmap(strip.at, strip.pixmap);
+}
+
+void BoardWidget::drawRing() {
+  // Stroking the rounded ring costs far more than copying it, and the board repaints its edge
+  // whenever the waiting tile or the whole board changes: it is drawn once, into four strips
+  // along the edges (the board's own size would take ten times the memory).
+  ring_.size = size();
+  ring_.devicePixelRatio = devicePixelRatioF();
+  const int w = width(), h = height(), m = kRingMargin;
+  const QRect strips[4] = {QRect(0, 0, w, m), QRect(0, h - m, w, m), QRect(0, m, m, h - 2 * m),
+                           QRect(w - m, m, m, h - 2 * m)};
+  for (int i = 0; i < 4; ++i) {
+    QPixmap pixmap(strips[i].size() * ring_.devicePixelRatio);
+    pixmap.setDevicePixelRatio(ring_.devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.translate(-strips[i].topLeft());
+    drawFocusRing(p, rect(), kRingRadius);
+    p.end();
+    ring_.strips[i] = RingStrip{strips[i].topLeft(), pixmap};
+  }
 }
 
 void BoardWidget::focusInEvent(QFocusEvent* e) {

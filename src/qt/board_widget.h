@@ -3,7 +3,9 @@
 // it has the keyboard focus. The tiles are drawn above it by widgets of their own; to a screen
 // reader it is a 4 x 4 table of cells (see accessible_board.h).
 
+#include <QPixmap>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "app/form1.h"
@@ -33,6 +35,7 @@ class BoardWidget : public QWidget {
 
   // The board stands inside the ring: this much wider on each side than the board itself.
   static constexpr int kRingMargin = 6;
+  static constexpr qreal kRingRadius = 6;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -43,7 +46,19 @@ class BoardWidget : public QWidget {
  private:
   void tellFocusedCell();
   void tellNames(const QList<int>& changed);
+  void drawRing();
   int focusedCell_ = -1;
+  // The focus ring, drawn once for the board's size: a strip along each edge.
+  struct RingStrip {
+    QPoint at;
+    QPixmap pixmap;
+  };
+  struct {
+    QSize size;
+    qreal devicePixelRatio = 0;
+    std::array<RingStrip, 4> strips;
+    bool drawnOnce = false;
+  } ring_;
 };
 
 }  // namespace view

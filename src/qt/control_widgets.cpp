@@ -11,6 +11,14 @@
 
 namespace view {
 
+const QFont& FontOf::operator()(const ui::Font& font) {
+  if (made_ != font) {
+    font_ = toFont(font);
+    made_ = font;
+  }
+  return font_;
+}
+
 LabelWidget::LabelWidget(const ui::Label& model, QWidget* parent) : QWidget(parent), model_(model) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !model.hitTest);
   setAccessibleDescription(model.hint);
@@ -32,7 +40,7 @@ void LabelWidget::apply() {
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.setFont(toFont(model_.font));
+  p.setFont(font_(model_.font));
   p.setPen(toColor(model_.fontColor));
   int flags = toAlignment(model_.align, model_.verticalAlign);
   if (model_.wordWrap) flags |= Qt::TextWordWrap;
@@ -101,6 +109,11 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
   }
 }
 
+namespace {
+// A tile's character is laid out in a font this large, then stretched to its text box.
+constexpr double kGlyphSize = 100;
+}  // namespace
+
 TileWidget::TileWidget(const ui::Shape& tile, const ui::Label& text, QWidget* parent)
     : QWidget(parent), tile_(tile), text_(text) {}
 
@@ -129,8 +142,11 @@ void TileWidget::paintEvent(QPaintEvent*) {
   // more than copying it: it is drawn again only when what it shows has changed.
   const Look now = look();
   if (face_.isNull() || !(now == look_)) {
+    // Finding the shared background by its key costs more than copying the face: it is looked
+    // up only when it changed (a new question changes the characters alone).
+    if (background_.isNull() || !now.sameBackground(look_)) background_ = background(now);
     look_ = now;
-    face_ = drawFace(now);
+    drawFace(face_, now, background_, font_(ui::Font{QString(), kGlyphSize, now.bold}));
   }
   QPainter(this).drawPixmap(0, 0, face_);
 }
@@ -163,16 +179,25 @@ QPixmap TileWidget::background(const Look& look) {
   return pixmap;
 }
 
-QPixmap TileWidget::drawFace(const Look& look) {
-  QPixmap face = background(look);  // painting on it below makes it the tile's own copy
-  if (look.character.isEmpty()) return face;
+void TileWidget::drawFace(QPixmap& face, const Look& look, const QPixmap& background,
+                          const QFont& font) {
+  // The tile draws into a pixmap of its own, kept from one face to the next: painting on a new
+  // copy of the background set up a new paint engine for every face.
+  if (face.size() != background.size() || face.devicePixelRatio() != look.devicePixelRatio) {
+    face = QPixmap(background.size());
+    face.setDevicePixelRatio(look.devicePixelRatio);
+    face.fill(Qt::transparent);  // with an alpha channel, as the background has
+  }
+  QPainter p(&face);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawPixmap(0, 0, background);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (look.character.isEmpty()) return;
   // The character's layout box (advance by line height, not its ink) is stretched to fill
   // the text box, so thin characters such as 一 keep their shape.
-  const QFont font = toFont(ui::Font{QString(), 100, look.bold});
   const QFontMetricsF metrics(font);
   const QRectF layout(0, 0, metrics.horizontalAdvance(look.character), metrics.height());
-  if (layout.isEmpty()) return face;
-  QPainter p(&face);
+  if (layout.isEmpty()) return;
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF& box = look.textBox;
   p.translate(box.topLeft());
@@ -180,7 +205,6 @@ QPixmap TileWidget::drawFace(const Look& look) {
   p.setFont(font);
   p.setPen(toColor(look.color));
   p.drawText(QPointF(0, metrics.ascent()), look.character);
-  return face;
 }
 
 void TileWidget::mousePressEvent(QMouseEvent* e) {

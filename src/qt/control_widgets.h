@@ -3,15 +3,28 @@
 // they show from the model and repaints only when that changed.
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "qt/image_cache.h"
 #include "qt/style.h"
 #include "ui/controls.h"
 
 namespace view {
+
+// The Qt font of a model font, made again only when the model font changes: making one (its
+// families checked against the installed ones) cost a tenth of a count label's repaint.
+class FontOf {
+ public:
+  const QFont& operator()(const ui::Font& font);
+
+ private:
+  std::optional<ui::Font> made_;
+  QFont font_;
+};
 
 class LabelWidget : public QWidget {
  public:
@@ -25,6 +38,7 @@ class LabelWidget : public QWidget {
   const ui::Label& model_;
   QString text_;
   ui::Argb color_ = 0;
+  FontOf font_;
 };
 
 class PictureWidget : public QWidget {
@@ -87,10 +101,16 @@ class TileWidget : public QWidget {
     bool roundJoins = false, bold = false;
     QRectF textBox;
     bool operator==(const Look&) const = default;
+    bool sameBackground(const Look& o) const {
+      return size == o.size && devicePixelRatio == o.devicePixelRatio && fill == o.fill &&
+             stroke == o.stroke && strokeThickness == o.strokeThickness &&
+             roundJoins == o.roundJoins;
+    }
   };
   Look look() const;
   static QPixmap background(const Look& look);
-  static QPixmap drawFace(const Look& look);
+  static void drawFace(QPixmap& face, const Look& look, const QPixmap& background,
+                       const QFont& font);
 
   const ui::Shape& tile_;
   const ui::Label& text_;
@@ -98,7 +118,8 @@ class TileWidget : public QWidget {
   ui::Argb color_ = 0;
   bool pressed_ = false;
   Look look_;
-  QPixmap face_;
+  QPixmap face_, background_;
+  FontOf font_;
 };
 
 // A button that shows only its face picture. It takes the focus from Tab, not from a click, so

@@ -98,10 +98,11 @@ class HeldFocusRing : public QWidget {
   }
 };
 
-std::vector<int> stackingKey(const ui::Control& c) {
-  std::vector<int> key;
-  for (const ui::Control* p = &c; p; p = p->parent) key.insert(key.begin(), p->zOrder);
-  return key;
+// Appends the control's stacking key, its ancestors' z-orders from the top down to its own.
+void appendStackingKey(const ui::Control& c, std::vector<int>& keys) {
+  const size_t from = keys.size();
+  for (const ui::Control* p = &c; p; p = p->parent) keys.push_back(p->zOrder);
+  std::reverse(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.end());
 }
 
 }  // namespace
@@ -110,7 +111,10 @@ MainView::MainView(TForm1& form, const QString& dataFolder) : form_(form), image
   installAccessibleInterfaces();
   setWindowTitle(form.Form.caption);
   setFixedSize(qRound(form.Form.clientWidth), qRound(form.Form.clientHeight));
-  setFocusPolicy(Qt::StrongFocus);
+  // The window holds the focus for a greyed-out control (holdFocus) and is in the Tab chain, but
+  // a click does not take it: a click on a button or on the background would leave the arrow
+  // keys with nothing, hide the board's ring and repaint the whole window.
+  setFocusPolicy(Qt::TabFocus);
   // The gradient covers every pixel: no need to clear to the window colour first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   timer_.setParent(this);  // a member: removed from the children before the widget dies
@@ -400,14 +404,33 @@ void MainView::syncInputs() {
 }
 
 void MainView::syncStacking() {
-  std::vector<int> order(entries_.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-    return stackingKey(*entries_[a].model) < stackingKey(*entries_[b].model);
+  // Run after every action: the keys go into buffers kept from the last run, and the order is
+  // worked out again only when a key changed.
+  std::vector<int>& keys = stacking_.keys;
+  std::vector<size_t>& ends = stacking_.ends;
+  stacking_.lastKeys.swap(keys);
+  stacking_.lastEnds.swap(ends);
+  keys.clear();
+  ends.clear();
+  for (const Entry& e : entries_) {
+    appendStackingKey(*e.model, keys);
+    ends.push_back(keys.size());
+  }
+  if (keys == stacking_.lastKeys && ends == stacking_.lastEnds && !stacking_.order.empty()) return;
+  const auto key = [&](size_t i) {
+    const auto begin = keys.begin() + static_cast<std::ptrdiff_t>(i ? ends[i - 1] : 0);
+    return std::pair(begin, keys.begin() + static_cast<std::ptrdiff_t>(ends[i]));
+  };
+  std::vector<size_t> order(entries_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const auto [a0, a1] = key(a);
+    const auto [b0, b1] = key(b);
+    return std::lexicographical_compare(a0, a1, b0, b1);
   });
-  if (order == stacking_) return;
-  stacking_ = order;
-  for (int i : order) entries_[i].widget->raise();
+  if (order == stacking_.order) return;
+  stacking_.order = std::move(order);
+  for (size_t i : stacking_.order) entries_[i].widget->raise();
   if (heldRing_) heldRing_->raise();
 }
 

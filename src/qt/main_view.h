@@ -119,7 +119,11 @@ class MainView : public QWidget {
   QRadioButton* renshu_ = nullptr;
   QComboBox* combo_ = nullptr;
   QCheckBox* sound_ = nullptr;
-  std::vector<int> stacking_;
+  struct Stacking {
+    std::vector<int> keys, lastKeys;     // each entry's key, one after another
+    std::vector<size_t> ends, lastEnds;  // where each entry's key ends in `keys`
+    std::vector<size_t> order;           // the entries from the bottom up, as last raised
+  } stacking_;
   bool syncing_ = false;
   bool fontsApplied_ = false;
   bool closed_ = false;  // the close request has run: no more events reach the model

@@ -57,9 +57,15 @@ void RealHost::processEvents() {
   sync();
 }
 
-void RealHost::sleep(int milliseconds) {
+void RealHost::showNow() {
   sync();
-  if (window_) window_->repaint();
+  // What changed is painted at once; the rest of the window is on screen already (repainting
+  // all of it cost more than the whole judgement besides).
+  if (window_) QCoreApplication::sendPostedEvents(window_, QEvent::UpdateRequest);
+}
+
+void RealHost::sleep(int milliseconds) {
+  showNow();
   QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 

@@ -33,6 +33,10 @@ class RealHost : public ui::Host {
   QString programFolder() override;
   QString documentsFolder() override;
 
+ protected:
+  // Brings the window in line with the models and puts it on screen now, as a pause does first.
+  void showNow();
+
  private:
   void sync();
   QWidget* window_ = nullptr;

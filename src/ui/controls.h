@@ -20,6 +20,7 @@ struct Font {
   QString family;  // empty: the style's family
   double size = 12;
   bool bold = false;
+  bool operator==(const Font&) const = default;
 };
 
 struct Control {

@@ -414,6 +414,27 @@ class WindowInputTest : public QObject {
     QVERIFY(!s.form->KaitoShowing);
   }
 
+  // A click on a picture button or on the window leaves the keys with the board, as a click on
+  // a tile does: its ring stays and the next arrow slides a tile.
+  void clickElsewhereLeavesTheKeysWithTheBoard_data() {
+    QTest::addColumn<Step>("click");
+    QTest::newRow("ヒント") << Step([](WindowScene& s) {
+      s.click(s.form->BtnHint);
+      QVERIFY(s.form->HintsShown());
+    });
+    QTest::newRow("the window's background") << Step([](WindowScene& s) {
+      QTest::mouseClick(s.view.get(), Qt::LeftButton, {}, QPoint(3, s.view->height() / 2));
+    });
+  }
+  void clickElsewhereLeavesTheKeysWithTheBoard() {
+    QFETCH(Step, click);
+    WindowScene s;
+    s.view->board()->setFocus();
+    click(s);
+    QVERIFY(boardHasFocus(s));
+    arrow(Qt::Key_Left, +1)(s);
+  }
+
   // Keys belong to the control that has the focus: Space on a focused button presses it, and
   // never judges the board behind it.
   void focusedButtonKeepsItsKeys() {
