@@ -9,7 +9,7 @@ namespace {
 
 constexpr qreal kMargin = 3;      // gold shows around the pill
 constexpr qreal kShadowRoom = 2;  // extra room under the pill for its shadow
-constexpr qreal kRimWidth = 2.2;
+constexpr qreal kButtonRim = 2.2;
 constexpr qreal kTextHeight = 22;  // the largest text that still leaves the pill its air
 
 QRectF pillRect(QSizeF size) {
@@ -30,16 +30,16 @@ void drawPill(QPainter& painter, const QRectF& pill) {
 
   // A soft gloss on the upper half gives the face its bevel.
   const QRectF upper =
-      pill.adjusted(kRimWidth + 1, kRimWidth, -kRimWidth - 1, -pill.height() * 0.5);
+      pill.adjusted(kButtonRim + 1, kButtonRim, -kButtonRim - 1, -pill.height() * 0.5);
   QPainterPath gloss;
   gloss.addRoundedRect(upper, upper.height() / 2, upper.height() / 2);
   painter.fillPath(gloss, verticalGradient(upper, {{0, QColor(255, 255, 255, 80)},
                                                    {1, QColor(255, 255, 255, 8)}}));
 
-  const qreal half = kRimWidth / 2;
+  const qreal half = kButtonRim / 2;
   const QRectF rim = pill.adjusted(half, half, -half, -half);
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(palette::kIndigo, kRimWidth));
+  painter.setPen(QPen(palette::kIndigo, kButtonRim));
   painter.drawRoundedRect(rim, rim.height() / 2, rim.height() / 2);
 }
 

@@ -9,7 +9,7 @@ namespace assets {
 
 namespace {
 constexpr qreal kCornerRadius = 22;
-constexpr qreal kRimWidth = 3;
+constexpr qreal kPlateRim = 3;
 // Nearly opaque: a hint of the board shows through, but no tile character competes with the words.
 constexpr int kTopAlpha = 238;
 constexpr int kBottomAlpha = 248;
@@ -47,17 +47,17 @@ void drawPlate(QPainter& painter, QSizeF picture, const PlateTheme& theme) {
 
   // A faint sheen over the upper half, as on glass.
   QPainterPath sheen;
-  const QRectF upper = rect.adjusted(kRimWidth, kRimWidth, -kRimWidth, -rect.height() * 0.55);
-  sheen.addRoundedRect(upper, kCornerRadius - kRimWidth, kCornerRadius - kRimWidth);
+  const QRectF upper = rect.adjusted(kPlateRim, kPlateRim, -kPlateRim, -rect.height() * 0.55);
+  sheen.addRoundedRect(upper, kCornerRadius - kPlateRim, kCornerRadius - kPlateRim);
   painter.fillPath(sheen, verticalGradient(upper, {{0, QColor(255, 255, 255, 34)},
                                                    {1, QColor(255, 255, 255, 0)}}));
 
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(theme.rim, kRimWidth));
-  const qreal half = kRimWidth / 2;
+  painter.setPen(QPen(theme.rim, kPlateRim));
+  const qreal half = kPlateRim / 2;
   painter.drawRoundedRect(rect.adjusted(half, half, -half, -half), kCornerRadius - half,
                           kCornerRadius - half);
-  const qreal inset = kRimWidth + 3;
+  const qreal inset = kPlateRim + 3;
   painter.setPen(QPen(theme.hairline, 1.2));
   painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), kCornerRadius - inset,
                           kCornerRadius - inset);

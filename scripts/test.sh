@@ -6,7 +6,7 @@
 # program on a private X server (Xvfb): one plays it with XTest input (xdotool), one reads it as
 # a screen reader does, through a private accessibility bus (AT-SPI, pyatspi). A third plays it
 # by keys with the screen reader itself running (Orca, its speech server, a silent sound server)
-# and checks what it says.
+# and checks what it says. Last, the play command's build (scripts/build-game.sh) must still compile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh clang libclang-rt-14-dev python3 xvfb xdotool dbus at-spi2-core \
@@ -17,3 +17,5 @@ cmake --build build/test --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
 scripts/sanitize.sh
+# The play command's build compiles the sources in a different grouping: it must keep compiling.
+scripts/build-game.sh
