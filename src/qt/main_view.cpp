@@ -519,7 +519,8 @@ void MainView::applyFonts() {
 
 bool MainView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle()) {
-    if (event->type() == QEvent::Expose && !fontsApplied_) {
+    // (A window shown before its first sync has no controls yet: they get theirs at the next.)
+    if (event->type() == QEvent::Expose && !fontsApplied_ && !entries_.empty()) {
       applyFonts();
       watched->removeEventFilter(this);
     }
