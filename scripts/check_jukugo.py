@@ -11,13 +11,19 @@ caught before it reaches a player.
       idiom<TAB>reading<TAB>meaning, optionally followed by <TAB>note (accepted
       alternative readings, sources); lines starting with # are comments.
       Notes and comments stay in the batches and never reach the list.
-  check_jukugo.py check <jukugo.txt>
+  check_jukugo.py check <jukugo.txt> [<clusters.tsv>]
       Checks an existing list. Exits with status 1 when anything is wrong.
       A meaning is a hint shown beside the board, so it must not hand over
       the tiles: it may hold at most two of its idiom's four characters
       (each place counts, so a repeated character counts twice), fit the
       hint panel (27 characters), not end in a full stop, and no two idioms
-      may share one.
+      may share one. Nor may it point to another idiom of the list: it must
+      not hold one as written, nor all four of its characters in any order
+      (a repeated character must appear as often as the idiom repeats it).
+      With a clusters file (idioms of nearly one meaning, one cluster a line:
+      idioms separated by spaces, a tab, the signals that found it), two
+      hints of one cluster may share at most half of their character bigrams.
+      The build checks with <batch folder>/clusters.tsv when there is one.
   check_jukugo.py dict <jukugo.txt> <exceptions.tsv> [edict file [skk file]]
       Compares the list with EDICT (Debian package "edict", read from
       /usr/share/edict/edict unless a file is named): reports each idiom that
@@ -34,6 +40,8 @@ caught before it reaches a player.
 
 import re
 import sys
+from collections import Counter
+from itertools import combinations
 from pathlib import Path
 
 LINES_PER_IDIOM = 3
@@ -52,6 +60,12 @@ MEANING_MAX_LENGTH = 27
 # A meaning holding more of its idiom's tiles than this spells the answer.
 MEANING_MAX_TILES = 2
 FULL_STOP = "。"
+CLUSTERS_FILE = "clusters.tsv"
+# Two hints of one cluster sharing more of their character bigrams than this
+# read as one hint told twice; a player could not say which idiom each wants.
+CLUSTER_SIMILARITY_MAX = 0.5
+CLUSTER_SIGNALS = ("hints", "tiles", "edict", "reading")
+CLUSTER_MIN_SIZE = 2
 
 
 def is_kanji(ch):
@@ -154,14 +168,140 @@ def group_problems(lines):
     return problems
 
 
-def check(list_path):
+def place(number, idiom):
+    """An idiom and where it stands: its position in the list and the line of the idiom."""
+    return f"{idiom} (idiom {number}, line {(number - 1) * LINES_PER_IDIOM + 2})"
+
+
+def list_entries(lines):
+    """(position from 1, meaning, idiom) of every whole group of lines."""
+    return [
+        (start // LINES_PER_IDIOM + 1, lines[start], lines[start + 1])
+        for start in range(0, len(lines) - LINES_PER_IDIOM + 1, LINES_PER_IDIOM)
+    ]
+
+
+def holds_all_characters(text_counts, idiom):
+    return all(text_counts[ch] >= count for ch, count in Counter(idiom).items())
+
+
+def quoting_problems(entries):
+    """Meanings that hold another idiom of the list, as written or scattered.
+
+    A hint holding another answer sends the player to the wrong row.
+    """
+    problems = []
+    others = [(number, idiom, set(idiom)) for number, _, idiom in entries]
+    for number, meaning, idiom in entries:
+        characters = set(meaning)
+        counts = None
+        for other_number, other, other_characters in others:
+            if other_number == number or other == idiom or not other_characters <= characters:
+                continue
+            if other in meaning:
+                problems.append(f"{place(number, idiom)}: meaning holds {place(other_number, other)}")
+                continue
+            counts = counts or Counter(meaning)
+            if holds_all_characters(counts, other):
+                problems.append(
+                    f"{place(number, idiom)}: meaning holds all four characters of "
+                    f"{place(other_number, other)}"
+                )
+    return problems
+
+
+def bigrams(text):
+    return {text[i : i + 2] for i in range(len(text) - 1)}
+
+
+def bigram_similarity(first, second):
+    """Shared character bigrams over all bigrams of the two texts (0 to 1)."""
+    a, b = bigrams(first), bigrams(second)
+    return len(a & b) / len(a | b) if a | b else 0.0
+
+
+def read_clusters(path):
+    """[(where, idioms)] of a clusters file and the problems of its lines.
+
+    Raises OSError or UnicodeDecodeError when the file cannot be read.
+    """
+    clusters = []
+    problems = []
+    cluster_of = {}
+    text = Path(path).read_text(encoding="utf-8")
+    for number, line in enumerate(text.splitlines(), 1):
+        if not line.strip() or line.startswith(COMMENT):
+            continue
+        where = f"{Path(path).name}:{number}"
+        idioms_field, _, signals_field = line.partition("\t")
+        idioms = idioms_field.split()
+        signals = [signal.strip() for signal in signals_field.split(",") if signal.strip()]
+        if len(idioms) < CLUSTER_MIN_SIZE or not signals:
+            problems.append(
+                f"{where}: expected {CLUSTER_MIN_SIZE} or more idioms, a tab and the signals"
+            )
+            continue
+        unknown = [signal for signal in signals if signal not in CLUSTER_SIGNALS]
+        if unknown:
+            problems.append(
+                f"{where}: unknown signal {', '.join(unknown)} "
+                f"(known: {', '.join(CLUSTER_SIGNALS)})"
+            )
+        for idiom in idioms:
+            if idiom in cluster_of:
+                problems.append(f"{where}: {idiom} is already in the cluster of {cluster_of[idiom]}")
+            else:
+                cluster_of[idiom] = where
+        clusters.append((where, idioms))
+    return clusters, problems
+
+
+def cluster_problems(entries, clusters):
+    """Idioms a cluster names that the list lacks, and hints of one cluster too alike."""
+    problems = []
+    by_idiom = {idiom: (number, meaning) for number, meaning, idiom in entries}
+    for where, idioms in clusters:
+        present = []
+        for idiom in idioms:
+            if idiom in by_idiom:
+                present.append(idiom)
+            else:
+                problems.append(f"{where}: {idiom} is not in the list")
+        for first, second in combinations(present, 2):
+            first_number, first_meaning = by_idiom[first]
+            second_number, second_meaning = by_idiom[second]
+            similarity = bigram_similarity(first_meaning, second_meaning)
+            if similarity > CLUSTER_SIMILARITY_MAX:
+                problems.append(
+                    f"{place(first_number, first)} and {place(second_number, second)}: "
+                    f"hints of one cluster ({where}) share {similarity:.2f} of their "
+                    f"character bigrams, at most {CLUSTER_SIMILARITY_MAX} allowed"
+                )
+    return problems
+
+
+def check(list_path, clusters_path=None):
     try:
         raw = Path(list_path).read_bytes()
     except OSError as error:
         print(f"cannot read {list_path}: {error.strerror}")
         return 1
-    problems, lines = line_problems(raw)
-    problems += group_problems(lines)
+    clusters = []
+    problems = []
+    if clusters_path is not None:
+        try:
+            clusters, problems = read_clusters(clusters_path)
+        except OSError as error:
+            print(f"cannot read {clusters_path}: {error.strerror}")
+            return 1
+        except UnicodeDecodeError as error:
+            print(f"cannot read {clusters_path}: not UTF-8 ({error.reason})")
+            return 1
+    line_findings, lines = line_problems(raw)
+    problems = line_findings + group_problems(lines) + problems
+    entries = list_entries(lines)
+    problems += quoting_problems(entries)
+    problems += cluster_problems(entries, clusters)
     for problem in problems:
         print(problem)
     if problems:
@@ -207,7 +347,8 @@ def build(folder, list_path):
     except OSError as err:
         raise SystemExit(f"cannot write {list_path}: {err.strerror}") from None
     print(f"wrote {len(rows)} idioms to {list_path}")
-    return check(list_path)
+    clusters = Path(folder, CLUSTERS_FILE)
+    return check(list_path, clusters if clusters.exists() else None)
 
 
 # --- Comparison with EDICT and SKK-JISYO.L ---------------------------------
@@ -412,8 +553,8 @@ def dict_check(list_path, exceptions_path, edict_path=EDICT_PATH, skk_path=SKK_P
 def main(argv):
     if len(argv) == 4 and argv[1] == "build":
         return build(argv[2], argv[3])
-    if len(argv) == 3 and argv[1] == "check":
-        return check(argv[2])
+    if len(argv) in (3, 4) and argv[1] == "check":
+        return check(*argv[2:])
     if len(argv) in (4, 5, 6) and argv[1] == "dict":
         return dict_check(*argv[2:])
     print(__doc__.strip(), file=sys.stderr)

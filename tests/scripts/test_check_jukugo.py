@@ -105,6 +105,134 @@ class MeaningRules(unittest.TestCase):
         self.assertIn("1 problem(s)", out)
 
 
+class QuotingAnotherIdiom(unittest.TestCase):
+    """A hint holding another idiom of the list, whole or scattered, points to the wrong row."""
+
+    CASES = [
+        # meaning of 独断専行, the other idiom of the list, what is found (None: nothing)
+        ("戦わずに勝つ方法、また自分勝手なやり方", "自分勝手", "meaning holds 自分勝手"),
+        ("自分だけの判断で勝手に物事を進めること", "自分勝手", "all four characters of 自分勝手"),
+        ("勝手な理屈を並べる自分", "自分勝手", "all four characters of 自分勝手"),
+        ("自分一人の判断で事を進めること", "自分勝手", None),
+        # A repeated character has to appear as often as the idiom repeats it.
+        ("明け方の白い空に明星が白く光る", "明明白白", "all four characters of 明明白白"),
+        ("明け方の白い空が白む", "明明白白", None),
+        ("明け方の空が白く光る", "明明白白", None),
+    ]
+
+    def test_each_case_names_both_idioms_and_their_places(self):
+        for meaning, other, finding in self.CASES:
+            with self.subTest(meaning=meaning, other=other):
+                lines = list_text(
+                    [(meaning, "独断専行", "どくだんせんこう"), ("ほかの言葉", other, "よみ")]
+                ).splitlines()
+                problems = cj.quoting_problems(cj.list_entries(lines))
+                if finding is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertEqual(len(problems), 1, problems)
+                    self.assertIn(finding, problems[0])
+                    self.assertTrue(problems[0].startswith("独断専行 (idiom 1, line 2): "), problems[0])
+                    self.assertIn(f"{other} (idiom 2, line 5)", problems[0])
+
+    def test_a_quoting_hint_fails_the_check(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder, "jukugo.txt")
+            path.write_text(
+                list_text([("自分勝手なやり方", "無手勝流", "むてかつりゅう"),
+                           ("己の都合だけで動くこと", "自分勝手", "じぶんかって")]),
+                encoding="utf-8",
+            )
+            status, out = run_quietly(cj.check, path)
+        self.assertEqual(status, 1)
+        self.assertIn("無手勝流 (idiom 1, line 2): meaning holds 自分勝手 (idiom 2, line 5)", out)
+
+
+# Two hints that once stood in the list for 鼓舞激励 and 叱咤激励: a word apart.
+ALIKE = [("人を励まし、奮い立たせること", "鼓舞激励", "こぶげきれい"),
+         ("大声で励まし、奮い立たせること", "叱咤激励", "しったげきれい"),
+         ("生涯にただ一度の巡り合い", "一期一会", "いちごいちえ")]
+
+
+class ClusterHints(unittest.TestCase):
+    """Hints of idioms of nearly one meaning must differ by more than a word or two."""
+
+    def run_check(self, groups, clusters_text):
+        with tempfile.TemporaryDirectory() as folder:
+            list_path = Path(folder, "jukugo.txt")
+            list_path.write_text(list_text(groups), encoding="utf-8")
+            clusters = Path(folder, "clusters.tsv")
+            clusters.write_text(clusters_text, encoding="utf-8")
+            return run_quietly(cj.check, list_path, clusters)
+
+    def test_similarity_of_known_pairs(self):
+        cases = [
+            ("人を励まし、奮い立たせること", "大声で励まし、奮い立たせること", 0.69),
+            ("わかりやすく、はっきりしていること", "単純ではっきりしていて、わかりやすいこと", 0.46),
+            ("待ち望んでいた機会", "待ち望んでいた機会", 1.0),
+            ("あいう", "えおか", 0.0),
+        ]
+        for first, second, similarity in cases:
+            with self.subTest(first=first, second=second):
+                self.assertAlmostEqual(cj.bigram_similarity(first, second), similarity, places=2)
+                self.assertEqual(cj.bigram_similarity(first, second),
+                                 cj.bigram_similarity(second, first))
+
+    def test_alike_hints_fail_only_within_a_cluster(self):
+        cases = [
+            # clusters file, what the check finds (None: passes)
+            ("# comment\n\n鼓舞激励 叱咤激励\thints,tiles\n", "clusters.tsv:3"),
+            ("鼓舞激励 叱咤激励 一期一会\treading\n", "clusters.tsv:1"),
+            ("鼓舞激励 一期一会\treading\n", None),
+            ("", None),
+        ]
+        for clusters_text, where in cases:
+            with self.subTest(clusters=clusters_text):
+                status, out = self.run_check(ALIKE, clusters_text)
+                if where is None:
+                    self.assertEqual(status, 0, out)
+                else:
+                    self.assertEqual(status, 1)
+                    self.assertIn(
+                        "鼓舞激励 (idiom 1, line 2) and 叱咤激励 (idiom 2, line 5): hints of one "
+                        f"cluster ({where}) share 0.69", out)
+                    self.assertIn("1 problem(s)", out)
+
+    def test_hints_below_the_limit_pass(self):
+        groups = [("わかりやすく、はっきりしていること", "単純明快", "たんじゅんめいかい"),
+                  ("単純ではっきりしていて、わかりやすいこと", "簡単明瞭", "かんたんめいりょう")]
+        status, out = self.run_check(groups, "単純明快 簡単明瞭\thints\n")
+        self.assertEqual(status, 0, out)
+
+    def test_each_bad_cluster_line_is_named(self):
+        cases = [
+            ("鼓舞激励 未知之語\treading\n", "clusters.tsv:1: 未知之語 is not in the list"),
+            ("鼓舞激励 一期一会\treading\n一期一会 叱咤激励\treading\n",
+             "clusters.tsv:2: 一期一会 is already in the cluster of clusters.tsv:1"),
+            ("鼓舞激励\treading\n", "clusters.tsv:1: expected 2 or more idioms"),
+            ("鼓舞激励 一期一会\n", "clusters.tsv:1: expected 2 or more idioms"),
+            ("鼓舞激励 一期一会\treading,guess\n", "clusters.tsv:1: unknown signal guess"),
+        ]
+        for clusters_text, problem in cases:
+            with self.subTest(clusters=clusters_text):
+                status, out = self.run_check(ALIKE[2:] + ALIKE[:1] + ALIKE[1:2], clusters_text)
+                self.assertEqual(status, 1)
+                self.assertIn(problem, out)
+
+    def test_the_build_checks_the_clusters_beside_the_batches(self):
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "batch01.tsv").write_text(
+                "".join(f"{idiom}\t{reading}\t{meaning}\n" for meaning, idiom, reading in ALIKE),
+                encoding="utf-8",
+            )
+            status, _ = run_quietly(cj.build, folder, Path(folder, "jukugo.txt"))
+            self.assertEqual(status, 0)
+            Path(folder, "clusters.tsv").write_text("鼓舞激励 叱咤激励\ttiles\n", encoding="utf-8")
+            status, out = run_quietly(cj.build, folder, Path(folder, "jukugo.txt"))
+        self.assertEqual(status, 1)
+        self.assertIn("hints of one cluster", out)
+
+
 class BadFiles(unittest.TestCase):
     """A file the script cannot use gets one line and a failing status, never a traceback."""
 
@@ -126,6 +254,10 @@ class BadFiles(unittest.TestCase):
                 (("build", str(bad_batches), str(Path(folder, "out.txt"))), "cannot read"),
                 (("build", str(ROOT / "data_files" / "idioms"), str(Path(folder, "no", "out.txt"))),
                  "cannot write"),
+                (("check", str(ROOT / "Data" / "jukugo.txt"), str(Path(folder, "none.tsv"))),
+                 "cannot read"),
+                (("check", str(ROOT / "Data" / "jukugo.txt"), str(bad_batches / "batch01.tsv")),
+                 "cannot read"),
             ]
             for args, message in cases:
                 with self.subTest(args=args):
