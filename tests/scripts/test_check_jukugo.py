@@ -452,6 +452,12 @@ class ShippedList(unittest.TestCase):
             self.assertNotIn(tiles, seen, f"{idiom} uses the tiles of {seen.get(tiles)}")
             seen[tiles] = idiom
 
+    def test_clusters_file_reads_and_is_built_with(self):
+        # The build checks the clusters only when it finds the file beside the batches.
+        clusters, problems = cj.read_clusters(ROOT / "data_files" / "idioms" / cj.CLUSTERS_FILE)
+        self.assertEqual(problems, [])
+        self.assertTrue(clusters)
+
     def test_exceptions_file_reads(self):
         exceptions = cj.read_exceptions(ROOT / "data_files" / "idioms" / "dict_exceptions.tsv")
         self.assertTrue(exceptions)
