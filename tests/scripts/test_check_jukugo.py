@@ -215,7 +215,7 @@ class ClusterHints(unittest.TestCase):
         ]
         for clusters_text, problem in cases:
             with self.subTest(clusters=clusters_text):
-                status, out = self.run_check(ALIKE[2:] + ALIKE[:1] + ALIKE[1:2], clusters_text)
+                status, out = self.run_check(ALIKE, clusters_text)
                 self.assertEqual(status, 1)
                 self.assertIn(problem, out)
 
