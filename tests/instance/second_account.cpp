@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <cerrno>
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +35,22 @@ bool run(const QString& program, const QStringList& args) {
   return false;
 }
 
+const QString kPrefix = u"kmnr-stranger-"_s;  // then the test's process id
+
+// A test that crashed left its account behind: it is removed once its process is gone.
+void removeLeftAccounts() {
+  QStringList left;
+  ::setpwent();
+  while (const passwd* entry = ::getpwent()) {
+    const QString name = QString::fromLocal8Bit(entry->pw_name);
+    bool isNumber = false;
+    const pid_t pid = name.mid(kPrefix.size()).toInt(&isNumber);
+    if (name.startsWith(kPrefix) && isNumber && ::kill(pid, 0) != 0 && errno == ESRCH) left << name;
+  }
+  ::endpwent();
+  for (const QString& name : left) run(tool(u"userdel"_s), {name});
+}
+
 }  // namespace
 
 std::unique_ptr<SecondAccount> SecondAccount::create(QString& whyNot) {
@@ -46,7 +64,8 @@ std::unique_ptr<SecondAccount> SecondAccount::create(QString& whyNot) {
       return nullptr;
     }
   }
-  const QString name = u"kmnr-stranger-%1"_s.arg(::getpid());
+  removeLeftAccounts();
+  const QString name = kPrefix + QString::number(::getpid());
   if (!run(tool(u"useradd"_s),
            {u"--system"_s, u"--user-group"_s, u"--no-create-home"_s, u"--home-dir"_s,
             u"/nonexistent"_s, u"--shell"_s, u"/usr/sbin/nologin"_s, name})) {
