@@ -1,11 +1,34 @@
 #include "file/file_bytes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 
+namespace {
+
+// Far above any file the game reads (its idiom list is 80 kB): a bigger one is not its own.
+constexpr qint64 kLargestFile = qint64(64) << 20;
+
+}  // namespace
+
 std::optional<QByteArray> readFileBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.readAll();
+  // Not blocking: a pipe or a device under one of the game's names would hold the open (a pipe
+  // until someone writes to it) or feed it without end.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestFile) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  QByteArray bytes = file.read(kLargestFile);
   if (file.error() != QFileDevice::NoError) return std::nullopt;
   return bytes;
 }

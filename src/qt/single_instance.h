@@ -1,7 +1,9 @@
 #pragma once
 // One running game per per-user folder. The first start locks the folder and listens for later
-// starts; a later start asks it to bring its window to the front and leaves without touching a
-// file. A lock left by a process that no longer runs is taken over.
+// starts of the same account; a later start asks it to bring its window to the front and leaves
+// without touching a file. A lock left by a process that no longer runs is taken over. Only the
+// lock decides who plays: the channel beside it (qt/instance_channel.h) only brings a window
+// forward.
 
 #include <QDeadlineTimer>
 #include <QLockFile>
@@ -10,7 +12,8 @@
 #include <chrono>
 #include <optional>
 
-class QSocketNotifier;
+#include "qt/instance_channel.h"
+
 class QWidget;
 
 namespace view {
@@ -22,7 +25,7 @@ class SingleInstance : public QObject {
   enum class Claim {
     Ours,        // this process holds the folder; the leftovers of killed saves are gone
     HandedOver,  // the game holding it brought its window to the front
-    InUse,       // held by a game that did not answer in time
+    InUse,       // held by a game that did not answer in time, or cannot be reached
   };
 
   explicit SingleInstance(const QString& dataFolder,
@@ -41,15 +44,12 @@ class SingleInstance : public QObject {
 
  private:
   bool takeLock();
-  bool askHolderToRaise(const QDeadlineTimer& deadline);
-  void listen();
-  void answer(int connection);
+  channel::Answer askHolderToRaise(const QDeadlineTimer& deadline) const;
 
   QString folder_;
   std::chrono::milliseconds patience_;
   QLockFile lock_;
-  int listening_ = -1;  // a Unix socket: Qt's network module is not loaded for one message
-  QSocketNotifier* calls_ = nullptr;
+  channel::Listener listener_;
 };
 
 // For main(): claims the folder; when it is not ours, says why where needed and gives the exit

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +96,34 @@ class TestTextFile : public QObject {
     QVERIFY(!readUtf8Lines(path(u"none.txt"_s)).has_value());
     QVERIFY(!readAnsiLines(path(u"none.txt"_s)).has_value());
     QVERIFY(!readUtf8Lines(dir_.path()).has_value());
+  }
+
+  // Whoever can write the data folder may leave these under a file's name: none may hold the
+  // game or fill its memory.
+  void onlyPlainFilesOfSaneSizeAreRead_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a pipe nobody writes to") << u"pipe.txt"_s;
+    QTest::newRow("a link to an endless device") << u"zero.txt"_s;
+    QTest::newRow("a file of a gigabyte") << u"huge.txt"_s;
+    QTest::newRow("a link to a pipe") << u"to-pipe.txt"_s;
+  }
+  void onlyPlainFilesOfSaneSizeAreRead() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(u"pipe.txt"_s)).constData(), 0600), 0);
+    QVERIFY(QFile::link(u"/dev/zero"_s, dir.filePath(u"zero.txt"_s)));
+    QVERIFY(QFile::link(dir.filePath(u"pipe.txt"_s), dir.filePath(u"to-pipe.txt"_s)));
+    QFile huge(dir.filePath(u"huge.txt"_s));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64(1) << 30));  // sparse: no disk is used
+    huge.close();
+
+    QVERIFY(!readUtf8Lines(dir.filePath(name)).has_value());
+    QVERIFY(!readAnsiLines(dir.filePath(name)).has_value());
+    // A plain file beside them is read as ever.
+    writeBytes(dir.filePath(u"plain.txt"_s), "a\r\n");
+    QCOMPARE(readUtf8Lines(dir.filePath(u"plain.txt"_s)), QStringList{u"a"_s});
   }
 
   void joinsLinesAsUtf8() {
