@@ -25,6 +25,7 @@ import tempfile
 import time
 from pathlib import Path
 
+from key_delivery import send_key
 from xserver import Failure, check, reported, start_x
 
 WAIT_SECONDS = 20
@@ -102,7 +103,14 @@ class Game:
         xdotool("mousemove", "--sync", x, y, "click", "1")
 
     def keys(self, *names):
-        xdotool("key", "--delay", "30", *names)
+        """Presses keys one by one, each once the program has taken the one before."""
+        for name in names:
+            send_key(self.state_file, name)
+
+    def settle(self):
+        """Returns once the program has handled all it was sent so far: the X server hands it
+        events in order, so a key it has taken comes after them. (Shift alone does nothing.)"""
+        send_key(self.state_file, "shift")
 
     def close(self):
         # The desktop's "end session" and a plain kill end the game the ordinary way: it saves.
@@ -175,7 +183,6 @@ def tab_to(game, name):
             return
         seen.append(focus)
         game.keys("Tab")
-        time.sleep(0.2)
     raise Failure(f"Tab never reached {name}: the focus went {seen}")
 
 
@@ -185,7 +192,7 @@ def nothing_the_player_did_not_choose(game):
                   and s["focus"] == "board")
     x, y = game.state()["at"]["grades"]
     xdotool("mousemove", "--sync", x, y, "click", "5")
-    time.sleep(0.5)
+    game.settle()
     game.wait_for("a wheel notch over the grade list changes nothing",
                   lambda s: s["grade"] == "初級" and s["stage"] == "第2問" and s["waiting"])
 
@@ -219,7 +226,7 @@ def grade_through_the_popup(game):
     game.click("BtnShutudai")
     game.wait_for("a new question", lambda s: s["waiting"] and s["moves"] == "0")
     game.click("grades")
-    time.sleep(0.5)  # the popup opens
+    game.wait_for("the grade list's popup opens", lambda s: s["popup"])
     game.keys("Down", "Down", "Return")
     game.wait_for("a new game at 上級", lambda s: s["grade"] == "上級" and s["stage"] == "第1問"
                   and s["record"] == "550手" and s["total"] == "0手" and s["waiting"])

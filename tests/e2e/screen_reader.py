@@ -16,19 +16,17 @@ import subprocess
 import sys
 import tempfile
 import time
+from pathlib import Path
 
 import pyatspi
 from gi.repository import GLib
 
+from key_delivery import send_key
 from xserver import Failure, check, reported, start_x
 
 WAIT_SECONDS = 20
 WATCHED_EVENTS = ("object:state-changed:focused", "object:property-change:accessible-name",
                   "object:state-changed:showing")
-
-
-
-
 
 
 def pump(seconds):
@@ -103,30 +101,39 @@ class Events:
         seen, self.seen = self.seen, []
         return seen
 
+    def take_once(self, test):
+        """The events seen, once `test` holds of them or WAIT_SECONDS have passed."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not test(self.seen) and time.monotonic() < deadline:
+            pump(0.05)
+        return self.take()
 
-def open_window(app, window, key, role_test):
-    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", key], check=True)
+
+def open_window(app, window, state_file, key, role_test):
+    send_key(state_file, key, window)
     return wait_until(f"{key} opened no window", lambda: next(
         (w for w in app if w is not None and role_test(w)), None))
 
 
-def secondary_windows(app, window):
-    results = open_window(app, window, "s", lambda w: w.getRole() == pyatspi.ROLE_DIALOG)
+def secondary_windows(app, window, state_file):
+    results = open_window(app, window, state_file, "s",
+                          lambda w: w.getRole() == pyatspi.ROLE_DIALOG)
     table = next(t for t in by_role(results, pyatspi.ROLE_TABLE)
                  if t.getState().contains(pyatspi.STATE_SHOWING))
     grid = table.queryTable()
     headers = [grid.getColumnDescription(c) for c in range(grid.nColumns)]
     check(headers[1:] == ["免許皆伝", "総手数", "最短記録"] and grid.nRows == 5,
           "the results are a table with column headers")
-    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    send_key(state_file, "Escape")
     wait_until("the results window stayed", lambda: not any(
         w is not None and w.getRole() == pyatspi.ROLE_DIALOG for w in app))
-    help_window = open_window(app, window, "F1", lambda w: w.getRole() == pyatspi.ROLE_DIALOG)
+    help_window = open_window(app, window, state_file, "F1",
+                              lambda w: w.getRole() == pyatspi.ROLE_DIALOG)
     text = next(t for t in walk(help_window) if t.getRole() == pyatspi.ROLE_TEXT
                 and t.getState().contains(pyatspi.STATE_SHOWING)).queryText()
     check("ゲームの目的" in text.getText(0, text.characterCount),
           "the help is text a reader can read")
-    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    send_key(state_file, "Escape")
 
 
 def stable_names(table):
@@ -145,12 +152,14 @@ def watch_the_replay(frame, table, answer_button, events):
     readings = [stable_names(table)]
     events.take()
     answer_button.queryAction().doAction(0)
+    # Bounded by the time between two steps, however long the whole replay takes.
     deadline = time.monotonic() + WAIT_SECONDS
     while time.monotonic() < deadline:
         pump(0.05)
         now = stable_names(table)
         if now != readings[-1]:
             readings.append(now)
+            deadline = time.monotonic() + WAIT_SECONDS
         if len(readings) > 2 and "すき間" not in now:
             break
     check(len(readings) > 2 and "すき間" not in readings[-1],
@@ -178,12 +187,24 @@ def watch_the_replay(frame, table, answer_button, events):
           f"after the replay the table reads the answers: {rows}")
 
 
+def bus_is_up():
+    """Whether the accessibility bus has its name on the session bus (asked without starting it)."""
+    return "boolean true" in subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+        capture_output=True, text=True).stdout
+
+
 def read_the_game(program, printing, started):
     """The checks, on the program started with a fresh home; `started` collects its process."""
+    wait_until("the accessibility bus did not come up", bus_is_up)
     with tempfile.TemporaryDirectory() as home:
+        # The state file counts the keys the program took (see key_delivery); nothing else is
+        # read from it here.
+        state_file = Path(home) / "state.json"
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config",
-                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        time.sleep(0.5)
+                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   KUMINARABE_STATE_FILE=str(state_file))
         game = subprocess.Popen([program], env=env)
         started.append(game)
         app = find_app("くみならべ")
@@ -230,10 +251,9 @@ def read_the_game(program, printing, started):
         cells[beside].queryAction().doAction(0)
         wait_until("the pressed tile did not slide", lambda: table[gap].name == character)
         check(table[beside].name == "すき間", "pressing a cell slides its tile, as a click does")
-        pump(0.5)
-        heard = events.take()
-        check(("object:state-changed:focused", "push button", character, 1) in heard,
-              "the focus follows the moved tile")
+        focused = ("object:state-changed:focused", "push button", character, 1)
+        heard = events.take_once(lambda seen: focused in seen)
+        check(focused in heard, "the focus follows the moved tile")
         check("すき間は" in table[gap].description, "the moved tile tells where the gap is now")
 
         waiting.queryAction().doAction(0)
@@ -254,7 +274,7 @@ def read_the_game(program, printing, started):
             for event in heard + events.take():
                 print(event)
         watch_the_replay(frame, table, buttons["正解例"], events)
-        secondary_windows(app, window)
+        secondary_windows(app, window, state_file)
 
 
 def main(argv):
