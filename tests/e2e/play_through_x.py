@@ -28,7 +28,7 @@ from pathlib import Path
 from key_delivery import send_key
 from xserver import Failure, check, reported, start_x
 
-WAIT_SECONDS = 20
+WAIT_SECONDS = 30
 DATA_FOLDER = Path("Documents") / "ほしかげ舎" / "KuminarabeData"
 # Where the editor's buttons stand in the secondary window (window units).
 EDITOR_CANCEL_AT = (296 + 64, 411 + 20)

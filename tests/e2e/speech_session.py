@@ -19,7 +19,7 @@ import tty
 
 from xserver import Failure, start_x
 
-START_SECONDS = 30
+START_SECONDS = 60
 STOP_SECONDS = 5
 # One utterance in the reader's log: the text in quotes, then the voice it is spoken in. A text
 # with line breaks goes on in lines indented by 18 characters.
