@@ -314,25 +314,27 @@ def main(argv):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     server = start_x()
-    game = None
 
     def play():
-        nonlocal game
         with tempfile.TemporaryDirectory() as home:
             game = Game(os.path.abspath(argv[1]), Path(home))
-            game.start()
-            title_and_a_question_solved(game)
-            nothing_the_player_did_not_choose(game)
-            grade_through_the_popup(game)
-            practice_with_two_enters_a_hint_and_a_replay(game)
-            secondary_windows(game)
-            close_and_resume(game)
+            try:
+                game.start()
+                title_and_a_question_solved(game)
+                nothing_the_player_did_not_choose(game)
+                grade_through_the_popup(game)
+                practice_with_two_enters_a_hint_and_a_replay(game)
+                secondary_windows(game)
+                close_and_resume(game)
+            finally:
+                # Ended before its home is removed: it writes its state file to the last.
+                if game.process and game.process.poll() is None:
+                    game.process.kill()
+                    game.process.wait()
 
     try:
         return reported(play)
     finally:
-        if game and game.process and game.process.poll() is None:
-            game.process.kill()
         server.terminate()
         server.wait()
 

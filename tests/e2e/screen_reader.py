@@ -195,8 +195,8 @@ def bus_is_up():
         capture_output=True, text=True).stdout
 
 
-def read_the_game(program, printing, started):
-    """The checks, on the program started with a fresh home; `started` collects its process."""
+def read_the_game(program, printing):
+    """The checks, on the program started with a fresh home."""
     wait_until("the accessibility bus did not come up", bus_is_up)
     with tempfile.TemporaryDirectory() as home:
         # The state file counts the keys the program took (see key_delivery); nothing else is
@@ -206,75 +206,83 @@ def read_the_game(program, printing, started):
                    QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    KUMINARABE_STATE_FILE=str(state_file))
         game = subprocess.Popen([program], env=env)
-        started.append(game)
-        app = find_app("くみならべ")
-        # A player's window has the keyboard: the X server has no window manager to give it.
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                                 str(game.pid)], capture_output=True, text=True,
-                                check=True).stdout.split()[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-        frame = wait_until("no window", lambda: app[0] if app.childCount else None)
-        if printing:
-            print("--- the title\n" + "\n".join(tree_text(frame)))
-        check(frame.getRole() == pyatspi.ROLE_FRAME, "the window is a frame")
+        try:
+            check_the_game(game, state_file, printing)
+        finally:
+            # Ended before its home is removed: it writes its state file to the last.
+            game.kill()
+            game.wait()
 
-        table = wait_until("no board", lambda: (by_role(frame, pyatspi.ROLE_TABLE) or [None])[0])
-        grid = table.queryTable()
-        check(grid.nRows == 4 and grid.nColumns == 4 and table.childCount == 16,
-              "the board is a 4 x 4 table of 16 cells")
-        cells = [table[i] for i in range(16)]
-        check(all(c.getRole() == pyatspi.ROLE_PUSH_BUTTON for c in cells),
-              "every cell is a button")
-        check(all(grid.getAccessibleAt(i // 4, i % 4).name == cells[i].name
-                  and grid.getRowAtIndex(i) == i // 4 and grid.getColumnAtIndex(i) == i % 4
-                  for i in range(16)), "cells are read in board order with their coordinates")
-        check([c.name for c in cells].count("すき間") == 1, "one cell is named as the gap")
 
-        buttons = {b.name: b for b in by_role(frame, pyatspi.ROLE_PUSH_BUTTON)}
-        waiting = next(b for name, b in buttons.items() if name.startswith("待っている駒"))
-        wait_until("the title phase does not end",
-                   lambda: buttons["出題"].getState().contains(pyatspi.STATE_ENABLED))
-        labels = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
-                  if l.getState().contains(pyatspi.STATE_SHOWING)]
-        check("第1問" in labels and "この問題の手数 0手" in labels and "最短記録 200手" in labels,
-              "the stage, the move count and the record read as text with their captions")
-        named = {o.name for o in walk(frame) if o.getRole() in (
-            pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_COMBO_BOX)}
-        check({"本番", "練習", "効果音"} <= named, "the mode buttons and the sound box are named")
-        if printing:
-            print("--- a question\n" + "\n".join(tree_text(frame)))
+def check_the_game(game, state_file, printing):
+    app = find_app("くみならべ")
+    # A player's window has the keyboard: the X server has no window manager to give it.
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                             str(game.pid)], capture_output=True, text=True,
+                            check=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    frame = wait_until("no window", lambda: app[0] if app.childCount else None)
+    if printing:
+        print("--- the title\n" + "\n".join(tree_text(frame)))
+    check(frame.getRole() == pyatspi.ROLE_FRAME, "the window is a frame")
 
-        events = Events()
-        gap = [c.name for c in cells].index("すき間")
-        beside = gap - 1 if gap % 4 else gap + 1
-        character = cells[beside].name
-        cells[beside].queryAction().doAction(0)
-        wait_until("the pressed tile did not slide", lambda: table[gap].name == character)
-        check(table[beside].name == "すき間", "pressing a cell slides its tile, as a click does")
-        focused = ("object:state-changed:focused", "push button", character, 1)
-        heard = events.take_once(lambda seen: focused in seen)
-        check(focused in heard, "the focus follows the moved tile")
-        check("すき間は" in table[gap].description, "the moved tile tells where the gap is now")
+    table = wait_until("no board", lambda: (by_role(frame, pyatspi.ROLE_TABLE) or [None])[0])
+    grid = table.queryTable()
+    check(grid.nRows == 4 and grid.nColumns == 4 and table.childCount == 16,
+          "the board is a 4 x 4 table of 16 cells")
+    cells = [table[i] for i in range(16)]
+    check(all(c.getRole() == pyatspi.ROLE_PUSH_BUTTON for c in cells),
+          "every cell is a button")
+    check(all(grid.getAccessibleAt(i // 4, i % 4).name == cells[i].name
+              and grid.getRowAtIndex(i) == i // 4 and grid.getColumnAtIndex(i) == i % 4
+              for i in range(16)), "cells are read in board order with their coordinates")
+    check([c.name for c in cells].count("すき間") == 1, "one cell is named as the gap")
 
-        waiting.queryAction().doAction(0)
-        alert = wait_until("no announcement of the judgement", lambda: next(
-            (e for e in events.seen if e[0] == "object:state-changed:showing"
-             and e[1] == "notification" and e[3] == 1), None))
-        check("1行目" in alert[2] and ("4行とも正解" in alert[2] or "不正解" in alert[2]),
-              f"the judgement is announced: {alert[2]}")
-        marks = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
-                 if "行目の判定" in l.description
-                 and l.getState().contains(pyatspi.STATE_SHOWING)]
-        check(len(marks) == 4 and all(m in ("◎ 正解", "× 不正解") for m in marks),
-              "the row marks read as right or wrong")
-        pump(0.5)
-        if printing:
-            print("--- a judged board\n" + "\n".join(tree_text(frame)))
-            print("--- events of the move and the judgement")
-            for event in heard + events.take():
-                print(event)
-        watch_the_replay(frame, table, buttons["正解例"], events)
-        secondary_windows(app, window, state_file)
+    buttons = {b.name: b for b in by_role(frame, pyatspi.ROLE_PUSH_BUTTON)}
+    waiting = next(b for name, b in buttons.items() if name.startswith("待っている駒"))
+    wait_until("the title phase does not end",
+               lambda: buttons["出題"].getState().contains(pyatspi.STATE_ENABLED))
+    labels = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
+              if l.getState().contains(pyatspi.STATE_SHOWING)]
+    check("第1問" in labels and "この問題の手数 0手" in labels and "最短記録 200手" in labels,
+          "the stage, the move count and the record read as text with their captions")
+    named = {o.name for o in walk(frame) if o.getRole() in (
+        pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_COMBO_BOX)}
+    check({"本番", "練習", "効果音"} <= named, "the mode buttons and the sound box are named")
+    if printing:
+        print("--- a question\n" + "\n".join(tree_text(frame)))
+
+    events = Events()
+    gap = [c.name for c in cells].index("すき間")
+    beside = gap - 1 if gap % 4 else gap + 1
+    character = cells[beside].name
+    cells[beside].queryAction().doAction(0)
+    wait_until("the pressed tile did not slide", lambda: table[gap].name == character)
+    check(table[beside].name == "すき間", "pressing a cell slides its tile, as a click does")
+    focused = ("object:state-changed:focused", "push button", character, 1)
+    heard = events.take_once(lambda seen: focused in seen)
+    check(focused in heard, "the focus follows the moved tile")
+    check("すき間は" in table[gap].description, "the moved tile tells where the gap is now")
+
+    waiting.queryAction().doAction(0)
+    alert = wait_until("no announcement of the judgement", lambda: next(
+        (e for e in events.seen if e[0] == "object:state-changed:showing"
+         and e[1] == "notification" and e[3] == 1), None))
+    check("1行目" in alert[2] and ("4行とも正解" in alert[2] or "不正解" in alert[2]),
+          f"the judgement is announced: {alert[2]}")
+    marks = [l.name for l in by_role(frame, pyatspi.ROLE_LABEL)
+             if "行目の判定" in l.description
+             and l.getState().contains(pyatspi.STATE_SHOWING)]
+    check(len(marks) == 4 and all(m in ("◎ 正解", "× 不正解") for m in marks),
+          "the row marks read as right or wrong")
+    pump(0.5)
+    if printing:
+        print("--- a judged board\n" + "\n".join(tree_text(frame)))
+        print("--- events of the move and the judgement")
+        for event in heard + events.take():
+            print(event)
+    watch_the_replay(frame, table, buttons["正解例"], events)
+    secondary_windows(app, window, state_file)
 
 
 def main(argv):
@@ -284,13 +292,9 @@ def main(argv):
     printing = "--print" in argv
     server = start_x()
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    started = []
     try:
-        return reported(lambda: read_the_game(os.path.abspath(argv[1]), printing, started))
+        return reported(lambda: read_the_game(os.path.abspath(argv[1]), printing))
     finally:
-        for game in started:
-            if game.poll() is None:
-                game.kill()
         bus.terminate()
         server.terminate()
 
