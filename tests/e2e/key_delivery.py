@@ -14,7 +14,8 @@ import time
 
 from xserver import Failure
 
-# Under a full load of the machine a key has been seen to wait about a second in the bridge.
+# The bridge lets a key through 100 ms after it came at the latest, however slow the reader; keys
+# have been taken within half a second on a machine loaded four times over (see RESULTS.md).
 TAKE_SECONDS = 15
 
 
