@@ -5,9 +5,11 @@ Run inside a private session bus (dbus-run-session): starts a private desktop th
 speech_session.py), then the program, and plays it by keys sent through the X server (XTest),
 as a blind player would: a question announced, moves and a refused move, the status key, a
 hint, a judgement wrong and then right, a stage clear, the answer replay, the help read line by
-line and the results read by rows. After each key it takes what the reader said and checks that
-the news is in it. The program's state file (read-only) tells the test where the tiles are, so
-that it can plan its moves; everything checked is what was spoken.
+line and the results read by rows. Each key is followed until the program has taken it (see
+key_delivery.py); then the test waits, bounded, until the reader has said all the step checks,
+so that a key taken and not spoken fails as such. The program's state file (read-only) tells
+the test where the tiles are, so that it can plan its moves; everything checked is what was
+spoken.
 
   dbus-run-session -- orca_speech.py <path to the kuminarabe program> [--transcript FILE]
 """
@@ -22,7 +24,7 @@ from pathlib import Path
 from key_delivery import send_key
 from play_through_x import Game, solution
 from speech_session import Session, utterances
-from xserver import Failure, check, reported
+from xserver import check, reported
 
 # How long the reader may take to say what a step waits for: generous, for a loaded machine;
 # a step that hears it goes on at once.

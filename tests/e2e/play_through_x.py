@@ -256,6 +256,9 @@ def practice_with_two_enters_a_hint_and_a_replay(game):
 def secondary_windows(game):
     game.keys("F1")
     help_window = game.wait_for_window([game.window], "操作方法")
+    # A key sent before the new window has the keyboard goes to the window it blocks, and is
+    # dropped there: give it the keyboard, as a window manager would.
+    xdotool("windowfocus", "--sync", help_window)
     game.keys("Escape")
     game.wait_gone(help_window)
     check(True, "the help window opens with F1 and closes with Escape")

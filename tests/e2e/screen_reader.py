@@ -115,6 +115,14 @@ def open_window(app, window, state_file, key, role_test):
         (w for w in app if w is not None and role_test(w)), None))
 
 
+def window_named(title):
+    """The X window whose title holds `title`: a key sent before a new window has the keyboard
+    goes to the window it blocks, and is dropped there, so the test gives it the keyboard, as a
+    window manager would."""
+    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
+                          capture_output=True, text=True, check=True).stdout.split()[0]
+
+
 def secondary_windows(app, window, state_file):
     results = open_window(app, window, state_file, "s",
                           lambda w: w.getRole() == pyatspi.ROLE_DIALOG)
@@ -124,7 +132,7 @@ def secondary_windows(app, window, state_file):
     headers = [grid.getColumnDescription(c) for c in range(grid.nColumns)]
     check(headers[1:] == ["免許皆伝", "総手数", "最短記録"] and grid.nRows == 5,
           "the results are a table with column headers")
-    send_key(state_file, "Escape")
+    send_key(state_file, "Escape", window_named("成績"))
     wait_until("the results window stayed", lambda: not any(
         w is not None and w.getRole() == pyatspi.ROLE_DIALOG for w in app))
     help_window = open_window(app, window, state_file, "F1",
@@ -133,7 +141,7 @@ def secondary_windows(app, window, state_file):
                 and t.getState().contains(pyatspi.STATE_SHOWING)).queryText()
     check("ゲームの目的" in text.getText(0, text.characterCount),
           "the help is text a reader can read")
-    send_key(state_file, "Escape")
+    send_key(state_file, "Escape", window_named("操作方法"))
 
 
 def stable_names(table):
