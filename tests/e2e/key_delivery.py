@@ -15,7 +15,7 @@ import time
 from xserver import Failure
 
 # The bridge lets a key through 100 ms after it came at the latest, however slow the reader; keys
-# have been taken within half a second on a machine loaded four times over (see RESULTS.md).
+# have been taken within a second with the machine loaded seven times over (see RESULTS.md).
 TAKE_SECONDS = 15
 
 
