@@ -12,6 +12,7 @@
 
 #include "app/form1.h"
 #include "qt/board_widget.h"
+#include "qt/key_count.h"
 #include "qt/main_view.h"
 
 namespace view {
@@ -65,7 +66,7 @@ QString focusName(const MainView& view) {
 
 }  // namespace
 
-void writeStateDump(const MainView& view, TForm1& form, const QString& path) {
+void writeStateDump(const MainView& view, TForm1& form, const KeyCount& keys, const QString& path) {
   QJsonArray board, marks, idioms, hints;
   for (const QString& idiom : form.Mondai) idioms << idiom;
   for (const ui::Label& hint : form.PanelHint) hints << (hint.visible ? hint.text : QString());
@@ -93,6 +94,9 @@ void writeStateDump(const MainView& view, TForm1& form, const QString& path) {
       {QStringLiteral("picture"), form.ImgTitle.visible ? form.ImgTitle.image : QString()},
       {QStringLiteral("enabled"), enabled},
       {QStringLiteral("focus"), focusName(view)},
+      {QStringLiteral("popup"), QApplication::activePopupWidget() != nullptr},
+      {QStringLiteral("keys"), QJsonObject{{QStringLiteral("arrived"), keys.arrived()},
+                                           {QStringLiteral("taken"), keys.taken()}}},
       {QStringLiteral("at"), at}};
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
@@ -101,8 +105,10 @@ void writeStateDump(const MainView& view, TForm1& form, const QString& path) {
 }
 
 void keepStateDump(MainView& view, TForm1& form, const QString& path) {
-  const auto write = [&view, &form, path] { writeStateDump(view, form, path); };
+  auto* keys = new KeyCount(&view);
+  const auto write = [&view, &form, keys, path] { writeStateDump(view, form, *keys, path); };
   view.afterSync = write;
+  keys->changed = write;
   // Tab moves the focus without any change of the model.
   QObject::connect(qApp, &QApplication::focusChanged, &view, write);
 }

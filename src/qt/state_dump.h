@@ -9,10 +9,12 @@ class TForm1;
 
 namespace view {
 
+class KeyCount;
 class MainView;
 
-void writeStateDump(const MainView& view, TForm1& form, const QString& path);
-// Writes the state to `path` after every sync and every move of the keyboard focus.
+void writeStateDump(const MainView& view, TForm1& form, const KeyCount& keys, const QString& path);
+// Writes the state to `path` after every sync, every move of the keyboard focus and every key
+// (with the count of keys read and taken: see KeyCount).
 void keepStateDump(MainView& view, TForm1& form, const QString& path);
 
 }  // namespace view

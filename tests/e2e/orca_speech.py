@@ -5,29 +5,44 @@ Run inside a private session bus (dbus-run-session): starts a private desktop th
 speech_session.py), then the program, and plays it by keys sent through the X server (XTest),
 as a blind player would: a question announced, moves and a refused move, the status key, a
 hint, a judgement wrong and then right, a stage clear, the answer replay, the help read line by
-line and the results read by rows. After each key it takes what the reader said and checks that
-the news is in it. The program's state file (read-only) tells the test where the tiles are, so
-that it can plan its moves; everything checked is what was spoken.
+line and the results read by rows. Each key is followed until the program has taken it (see
+key_delivery.py); then the test waits, bounded, until the reader has said all the step checks,
+so that a key taken and not spoken fails as such. The program's state file (read-only) tells
+the test where the tiles are, so that it can plan its moves; everything checked is what was
+spoken.
 
   dbus-run-session -- orca_speech.py <path to the kuminarabe program> [--transcript FILE]
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
 from pathlib import Path
 
+from key_delivery import send_key
 from play_through_x import Game, solution
 from speech_session import Session, utterances
-from xserver import Failure, check, reported
+from xserver import check, reported
 
-WAIT_SECONDS = 20
+# How long the reader may take to say what a step waits for: generous, for a loaded machine;
+# a step that hears it goes on at once.
+SPEECH_SECONDS = 30
 # The reader has finished with a key when it has said nothing new for this long.
 QUIET_SECONDS = 0.8
-# How long to wait for the first word after a key.
-FIRST_WORD_SECONDS = 8
+# A key that waits for no words in particular: how long to wait for the first of them.
+FIRST_WORD_SECONDS = 15
 ARROWS = {-1: "Left", 1: "Right", -4: "Up", 4: "Down"}  # gap moves by -1: the tile left slides
+
+
+def heard_all(expect):
+    """A test of the words heard so far: all of `expect` (one text or several) is in them, or
+    the test `expect` itself (given the words, as one text) holds."""
+    if expect is None or callable(expect):
+        return expect
+    wanted = [expect] if isinstance(expect, str) else list(expect)
+    return lambda words: all(part in words for part in wanted)
 
 
 class Player(Game):
@@ -43,17 +58,22 @@ class Player(Game):
         self.transcript = []
 
     def listen(self, mark, until=None):
-        """What the reader says from `mark` on, once it has gone quiet (and `until` holds)."""
+        """What the reader says from `mark` on: once `until` holds of the words (or, without
+        `until`, once something is said) and then it has gone quiet; at the latest after
+        SPEECH_SECONDS, with what was heard by then."""
         log = self.session.log
-        deadline = time.monotonic() + WAIT_SECONDS
-        first = time.monotonic() + FIRST_WORD_SECONDS
-        heard, last_change = [], time.monotonic()
-        while time.monotonic() < deadline:
+        start = time.monotonic()
+        heard, last_change = [], start
+        while time.monotonic() - start < SPEECH_SECONDS:
             now = utterances(log.since(mark))
             if now != heard:
                 heard, last_change = now, time.monotonic()
             quiet = time.monotonic() - last_change > QUIET_SECONDS
-            if (heard or time.monotonic() > first) and quiet and (until is None or until(heard)):
+            if until is None:
+                done = heard or time.monotonic() - start > FIRST_WORD_SECONDS
+            else:
+                done = until(" ".join(heard))
+            if done and quiet:
                 break
             time.sleep(0.05)
         return heard
@@ -63,23 +83,25 @@ class Player(Game):
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 
     def press(self, key, expect=None, note=None):
-        """Presses a key; with `expect`, waits (bounded) until those words have been said."""
-        until = (lambda heard: expect in " ".join(heard)) if expect else None
+        """Presses a key, makes sure the game took it (see key_delivery), and waits, bounded,
+        until the reader has said what `expect` asks for (see heard_all); the words heard."""
         mark = self.session.log.mark()
-        subprocess.run(["xdotool", "key", key], check=True)
+        send_key(self.state_file, key)
+        return self.heard(note or key, mark, heard_all(expect))
+
+    def heard(self, note, mark, until):
+        """Listens from `mark`, and keeps and prints what was heard under `note`."""
+        started = time.monotonic()
         heard = self.listen(mark, until)
-        self.transcript.append((note or key, heard))
-        print(f"{note or key} -> {' / '.join(heard) or '(nothing)'}")
+        self.transcript.append((note, heard))
+        print(f"{note} -> {' / '.join(heard) or '(nothing)'}  [{time.monotonic() - started:.1f} s]")
         return " ".join(heard)
 
     def wait_and_listen(self, note, start, test, until=None):
         """What is said while the game moves on by itself (a timer) until `test` holds."""
         mark = self.session.log.mark() if start is None else start
         self.wait_for(note, test)
-        heard = self.listen(mark, until)
-        self.transcript.append((note, heard))
-        print(f"{note} -> {' / '.join(heard) or '(nothing)'}")
-        return " ".join(heard)
+        return self.heard(note, mark, heard_all(until))
 
 
 def gap_of(state):
@@ -113,14 +135,18 @@ def move(player, cell, what):
     state = player.state()
     gap = gap_of(state)
     character = state["board"][cell]
-    words = player.press(arrow_for(gap, cell), expect=f"すき間は{spoken_place(cell)}")
+    words = player.press(arrow_for(gap, cell), expect=[character, f"すき間は{spoken_place(cell)}"])
     check(character in words and f"すき間は{spoken_place(cell)}" in words,
           f"{what}: the moved tile {character} and where the gap is now are heard")
 
 
+def question_words(state):
+    return [state["stage"], f"待っている駒「{state['waiting']}」",
+            f"すき間は{spoken_place(gap_of(state))}"]
+
+
 def question_heard(words, state, what):
-    check(state["stage"] in words and f"待っている駒「{state['waiting']}」" in words
-          and f"すき間は{spoken_place(gap_of(state))}" in words,
+    check(all(part in words for part in question_words(state)),
           f"{what}: the stage, the waiting tile and the gap are heard")
 
 
@@ -131,7 +157,7 @@ def first_question(player):
                             and s["waiting"])
     words = player.wait_and_listen("(the title ends)", mark,
                                    lambda s: s["enabled"]["BtnShutudai"],
-                                   until=lambda heard: "待っている駒" in " ".join(heard))
+                                   until=question_words(state))
     question_heard(words, state, "the first question goes live")
 
 
@@ -152,17 +178,21 @@ def moves_and_a_refused_one(player):
 
 def status_key(player):
     state = player.state()
-    words = player.press("i", expect="最短記録")
-    check(f"この問題の手数 {state['moves']}手" in words and f"総手数 {state['total']}" in words
-          and f"最短記録 {state['record']}" in words, "the status key speaks the counts")
+    counts = [f"この問題の手数 {state['moves']}手", f"総手数 {state['total']}",
+              f"最短記録 {state['record']}"]
+    words = player.press("i", expect=counts + question_words(state))
+    check(all(count in words for count in counts), "the status key speaks the counts")
     question_heard(words, state, "the status key")
 
 
 def hint(player):
-    words = player.press("h", expect="ヒント")
+    def cost_and_meanings(words):
+        hints = player.state()["hints"]
+        return "10手" in words and all(hints) and all(meaning in words for meaning in hints)
+
+    words = player.press("h", expect=cost_and_meanings)
+    check(cost_and_meanings(words), "the hint tells its cost and the four meanings")
     state = player.state()
-    check("10手" in words and all(meaning in words for meaning in state["hints"]),
-          "the hint tells its cost and the four meanings")
     gap = gap_of(state)
     cell = legal_cells(gap)[0]
     words = player.press(arrow_for(gap, cell), expect="の色")
@@ -170,11 +200,17 @@ def hint(player):
 
 
 def judged_wrong(player):
-    words = player.press("space", expect="不正解")
-    state = player.state()
-    wrong = [row for row in range(4) if state["marks"][row] == "×"]
-    check(wrong and "不正解" in words, "a wrong board is heard as wrong")
-    spelled = "、".join(state["board"][wrong[0] * 4:wrong[0] * 4 + 4])
+    def first_wrong_row(state):
+        wrong = [row for row in range(4) if state["marks"][row] == "×"]
+        return "、".join(state["board"][wrong[0] * 4:wrong[0] * 4 + 4]) if wrong else None
+
+    def wrong_row_heard(words):
+        spelled = first_wrong_row(player.state())
+        return "不正解" in words and spelled is not None and spelled in words
+
+    words = player.press("space", expect=wrong_row_heard)
+    spelled = first_wrong_row(player.state())
+    check(spelled and "不正解" in words, "a wrong board is heard as wrong")
     check(spelled in words, f"a wrong row is spelled tile by tile: {spelled}")
 
 
@@ -182,7 +218,7 @@ def solved(player, what):
     state = player.state()
     for cell in solution(state):
         move(player, cell, what)
-    words = player.press("space", expect="正解")
+    words = player.press("space", expect=["4行とも正解", *state["idioms"]])
     state = player.state()
     check(state["marks"] == ["◎"] * 4 and "4行とも正解" in words,
           f"{what}: the right board is heard as right")
@@ -191,9 +227,20 @@ def solved(player, what):
 
 
 def new_question(player, what):
-    words = player.press("n", expect="待っている駒")
-    state = player.wait_for("a new question", lambda s: s["waiting"] and s["moves"] == "0")
+    def question(state):
+        return state["waiting"] and state["moves"] == "0"
+
+    words = player.press("n", expect=lambda words: question(player.state()) and all(
+        part in words for part in question_words(player.state())))
+    state = player.wait_for("a new question", question)
     question_heard(words, state, what)
+
+
+def replay_steps(words):
+    """How many moves are heard as a player's are: the tile, then the place it went to. (The
+    place comes with where the gap is now, but a reader that falls behind the replay asks for it
+    after the last step has dropped the waiting tile, and by then there is no gap to tell.)"""
+    return len(re.findall(r"\S プッシュボタン\.\s+\d行\d列", words))
 
 
 def answer_replay(player):
@@ -202,10 +249,9 @@ def answer_replay(player):
     check("正解例" in words, "the answer replay is announced")
     words = player.wait_and_listen(
         "(the replay plays)", mark, lambda s: "正解例" not in s["help"] and not s["waiting"],
-        until=lambda heard: "再生を終わりました" in " ".join(heard))
+        until="再生を終わりました")
     state = player.state()
-    # Each replayed step is read like a player's move: the tile, then where the gap now is.
-    steps = words.split("正解例を再生します")[-1].count("すき間は")
+    steps = replay_steps(words.split("正解例を再生します")[-1])
     check(steps >= 3, f"the replay's moves are heard like a player's moves ({steps} heard)")
     check("正解例の再生を終わりました" in words
           and all(idiom in words for idiom in state["idioms"]),
@@ -215,13 +261,10 @@ def answer_replay(player):
 def open_window(player, key, expect):
     """Opens a window by its key, gives it the keyboard, and hears it until `expect` is said."""
     mark = player.session.log.mark()
-    subprocess.run(["xdotool", "key", key], check=True)
+    send_key(player.state_file, key)
     window = player.wait_for_window([player.window])
     player.focus(window)
-    heard = player.listen(mark, lambda heard: expect in " ".join(heard))
-    player.transcript.append((key, heard))
-    print(f"{key} -> {' / '.join(heard)}")
-    return window, " ".join(heard)
+    return window, player.heard(key, mark, heard_all(expect))
 
 
 def close_window(player, window):
@@ -241,7 +284,7 @@ def help_line_by_line(player):
 def results_by_rows(player):
     results, words = open_window(player, "s", "初級")
     check("初級" in words, "the results open on the first grade's row")
-    rows = [player.press("Down", expect=grade) for grade in ("中級", "上級")]
+    rows = [player.press("Down", expect=expect) for expect in (["中級", "350手"], "上級")]
     check("中級" in rows[0] and "350手" in rows[0] and "上級" in rows[1],
           "Down reads the results row by row")
     words = player.press("Right", expect="免許皆伝")

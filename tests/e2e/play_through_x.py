@@ -25,9 +25,10 @@ import tempfile
 import time
 from pathlib import Path
 
+from key_delivery import send_key
 from xserver import Failure, check, reported, start_x
 
-WAIT_SECONDS = 20
+WAIT_SECONDS = 30
 DATA_FOLDER = Path("Documents") / "ほしかげ舎" / "KuminarabeData"
 # Where the editor's buttons stand in the secondary window (window units).
 EDITOR_CANCEL_AT = (296 + 64, 411 + 20)
@@ -102,7 +103,14 @@ class Game:
         xdotool("mousemove", "--sync", x, y, "click", "1")
 
     def keys(self, *names):
-        xdotool("key", "--delay", "30", *names)
+        """Presses keys one by one, each once the program has taken the one before."""
+        for name in names:
+            send_key(self.state_file, name)
+
+    def settle(self):
+        """Returns once the program has handled all it was sent so far: the X server hands it
+        events in order, so a key it has taken comes after them. (Shift alone does nothing.)"""
+        send_key(self.state_file, "shift")
 
     def close(self):
         # The desktop's "end session" and a plain kill end the game the ordinary way: it saves.
@@ -175,7 +183,6 @@ def tab_to(game, name):
             return
         seen.append(focus)
         game.keys("Tab")
-        time.sleep(0.2)
     raise Failure(f"Tab never reached {name}: the focus went {seen}")
 
 
@@ -185,7 +192,7 @@ def nothing_the_player_did_not_choose(game):
                   and s["focus"] == "board")
     x, y = game.state()["at"]["grades"]
     xdotool("mousemove", "--sync", x, y, "click", "5")
-    time.sleep(0.5)
+    game.settle()
     game.wait_for("a wheel notch over the grade list changes nothing",
                   lambda s: s["grade"] == "初級" and s["stage"] == "第2問" and s["waiting"])
 
@@ -219,7 +226,7 @@ def grade_through_the_popup(game):
     game.click("BtnShutudai")
     game.wait_for("a new question", lambda s: s["waiting"] and s["moves"] == "0")
     game.click("grades")
-    time.sleep(0.5)  # the popup opens
+    game.wait_for("the grade list's popup opens", lambda s: s["popup"])
     game.keys("Down", "Down", "Return")
     game.wait_for("a new game at 上級", lambda s: s["grade"] == "上級" and s["stage"] == "第1問"
                   and s["record"] == "550手" and s["total"] == "0手" and s["waiting"])
@@ -249,6 +256,9 @@ def practice_with_two_enters_a_hint_and_a_replay(game):
 def secondary_windows(game):
     game.keys("F1")
     help_window = game.wait_for_window([game.window], "操作方法")
+    # A key sent before the new window has the keyboard goes to the window it blocks, and is
+    # dropped there: give it the keyboard, as a window manager would.
+    xdotool("windowfocus", "--sync", help_window)
     game.keys("Escape")
     game.wait_gone(help_window)
     check(True, "the help window opens with F1 and closes with Escape")
@@ -307,25 +317,27 @@ def main(argv):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     server = start_x()
-    game = None
 
     def play():
-        nonlocal game
         with tempfile.TemporaryDirectory() as home:
             game = Game(os.path.abspath(argv[1]), Path(home))
-            game.start()
-            title_and_a_question_solved(game)
-            nothing_the_player_did_not_choose(game)
-            grade_through_the_popup(game)
-            practice_with_two_enters_a_hint_and_a_replay(game)
-            secondary_windows(game)
-            close_and_resume(game)
+            try:
+                game.start()
+                title_and_a_question_solved(game)
+                nothing_the_player_did_not_choose(game)
+                grade_through_the_popup(game)
+                practice_with_two_enters_a_hint_and_a_replay(game)
+                secondary_windows(game)
+                close_and_resume(game)
+            finally:
+                # Ended before its home is removed: it writes its state file to the last.
+                if game.process and game.process.poll() is None:
+                    game.process.kill()
+                    game.process.wait()
 
     try:
         return reported(play)
     finally:
-        if game and game.process and game.process.poll() is None:
-            game.process.kill()
         server.terminate()
         server.wait()
 

@@ -19,7 +19,7 @@ import tty
 
 from xserver import Failure, start_x
 
-START_SECONDS = 30
+START_SECONDS = 60
 STOP_SECONDS = 5
 # One utterance in the reader's log: the text in quotes, then the voice it is spoken in. A text
 # with line breaks goes on in lines indented by 18 characters.
@@ -115,11 +115,24 @@ class Session:
         self.server = None
         self.log = None
 
-    def _start(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL,
+    def _start(self, args, env=None, **kwargs):
+        process = subprocess.Popen(args, env=env or self.env, stdin=subprocess.DEVNULL,
                                    start_new_session=True, **kwargs)
         self.processes.append(process)
         return process
+
+    def _own_readers_only(self):
+        """A PATH for the reader under which it sees no other reader but itself. It will not start
+        beside another of the same user's, which it looks for with pgrep: the player's own, or
+        another test's on the same machine. Its pgrep is made to look in its own session only
+        (each process started here is a session of its own)."""
+        folder = os.path.join(self._folder.name, "bin")
+        os.makedirs(folder, exist_ok=True)
+        shim = os.path.join(folder, "pgrep")
+        with open(shim, "w", encoding="utf-8") as f:
+            f.write('#!/bin/sh\nexec /usr/bin/pgrep -s 0 "$@"\n')
+        os.chmod(shim, 0o755)
+        return folder + os.pathsep + self.env.get("PATH", "")
 
     def _wait_for(self, what, test):
         deadline = time.monotonic() + START_SECONDS
@@ -149,7 +162,8 @@ class Session:
         # Kept where the caller asks (to read after a failure), else with the rest.
         self.log = Log(os.environ.get("ORCA_SPEECH_LOG")
                        or os.path.join(self._folder.name, "orca.log"))
-        self._start(["orca", "-u", self.prefs, "--debug-file", self.log.terminal], **quiet)
+        self._start(["orca", "-u", self.prefs, "--debug-file", self.log.terminal],
+                    env=dict(self.env, PATH=self._own_readers_only()), **quiet)
         self._wait_for("the screen reader", lambda: any(
             "SPEECH OUTPUT" in line for line in self.log.since(0)))
 
