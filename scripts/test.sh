@@ -9,7 +9,7 @@
 # and checks what it says. Last, the play command's build (scripts/build-game.sh) must still compile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh clang libclang-rt-14-dev python3 xvfb xdotool dbus at-spi2-core \
+scripts/install-deps.sh clang libclang-rt-14-dev python3 xvfb xdotool x11-utils dbus at-spi2-core \
   python3-pyatspi appstream desktop-file-utils orca speech-dispatcher speech-dispatcher-espeak-ng \
   espeak-ng pulseaudio
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug

@@ -15,7 +15,7 @@ constexpr int kTries = 3;
 std::unique_ptr<XDisplay> XDisplay::start(QString& whyNot) {
   for (const QString& tool : {u"Xvfb"_s, u"xdotool"_s, u"xwininfo"_s}) {
     if (QStandardPaths::findExecutable(tool).isEmpty()) {
-      whyNot = tool + u" is missing (scripts/install-deps.sh installs it)"_s;
+      whyNot = tool + u" is missing (scripts/test.sh installs it)"_s;
       return nullptr;
     }
   }
