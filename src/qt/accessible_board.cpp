@@ -1,6 +1,7 @@
 #include "qt/accessible_board.h"
 
 #include <QWindow>
+#include <utility>
 
 #include "qt/board_widget.h"
 #include "qt/virtual_button_accessible.h"
@@ -14,11 +15,20 @@ constexpr int kColumns = 4;
 class CellAccessibleImpl : public VirtualButtonAccessible, public QAccessibleTableCellInterface {
  public:
   CellAccessibleImpl(BoardWidget* board, int cell, int tile)
-      : VirtualButtonAccessible(board), board_(board), cell_(cell), tile_(tile) {}
+      : VirtualButtonAccessible(board),
+        board_(board),
+        cell_(cell),
+        tile_(tile),
+        arrangement_(board->arrangement()) {}
 
-  // The cell still holds what it held when this object was made. An object left behind by a
-  // move is nowhere on screen, so that a reader does not take it for the cell's new object.
-  bool current() const { return !board_->cells.tile || board_->cells.tile(cell_) == tile_; }
+  // The cell still holds what it held when this object was made, in the same arrangement. An
+  // object left behind by a move is nowhere on screen, so that a reader does not take it for the
+  // cell's new object.
+  int cell() const { return cell_; }
+  bool current() const {
+    if (!board_ || board_->arrangement() != arrangement_) return false;
+    return !board_->cells.tile || board_->cells.tile(cell_) == tile_;
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return board_->cells.name(cell_);
@@ -62,6 +72,7 @@ class CellAccessibleImpl : public VirtualButtonAccessible, public QAccessibleTab
   QPointer<BoardWidget> board_;
   int cell_;
   int tile_;
+  int arrangement_;
 };
 
 }  // namespace
@@ -70,9 +81,16 @@ BoardAccessible::BoardAccessible(BoardWidget* board)
     : QAccessibleWidget(board, QAccessible::Table) {}
 
 BoardAccessible::~BoardAccessible() {
-  for (const auto& byContent : cellIds_)
-    for (QAccessible::Id id : byContent)
-      if (id) QAccessible::deleteAccessibleInterface(id);
+  retire();
+  retire();
+}
+
+void BoardAccessible::retire() const {
+  for (QAccessible::Id id : retired_) QAccessible::deleteAccessibleInterface(id);
+  retired_.clear();
+  for (auto& byContent : cellIds_)
+    for (QAccessible::Id& id : byContent)
+      if (id) retired_.push_back(std::exchange(id, 0));
 }
 
 BoardWidget* BoardAccessible::board() const {
@@ -81,6 +99,14 @@ BoardWidget* BoardAccessible::board() const {
 
 QAccessibleInterface* BoardAccessible::cell(int index) const {
   if (index < 0 || index >= 16) return nullptr;
+  // A new arrangement gets objects of its own. The reader may still stand on an object of the
+  // last one (no focus moves when a question is set); should the first move bring the same tile
+  // into the same cell, an object kept from before would be that very object, and the reader
+  // says nothing of a focus that did not change.
+  if (arrangement_ != board()->arrangement()) {
+    retire();
+    arrangement_ = board()->arrangement();
+  }
   const int tile = qBound(-1, board()->cells.tile ? board()->cells.tile(index) : -1, 15);
   QAccessible::Id& id = cellIds_[index][tile + 1];
   if (!id)
@@ -92,6 +118,10 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   for (int i = 0; i < 16; ++i)
     for (QAccessible::Id id : cellIds_[i])
       if (id && QAccessible::accessibleInterface(id) == child) return i;
+  // An object of the last arrangement still knows its cell, though it is nowhere on screen.
+  for (QAccessible::Id id : retired_)
+    if (QAccessible::accessibleInterface(id) == child)
+      return static_cast<const CellAccessibleImpl*>(child)->cell();
   return -1;
 }
 

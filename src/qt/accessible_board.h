@@ -6,6 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <array>
+#include <vector>
 
 namespace view {
 
@@ -50,8 +51,14 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  // By cell, then by what is in it: the gap (0) or tile t (t + 1).
+  // Moves the objects of this arrangement aside and lets go of the ones moved aside before: an
+  // object is kept one arrangement longer, for a reader that still holds it.
+  void retire() const;
+
+  // By cell, then by what is in it: the gap (0) or tile t (t + 1), in arrangement `arrangement_`.
   mutable std::array<std::array<QAccessible::Id, 17>, 16> cellIds_{};
+  mutable std::vector<QAccessible::Id> retired_;
+  mutable int arrangement_ = 0;
 };
 
 }  // namespace view

@@ -109,6 +109,7 @@ QRect BoardWidget::cellRect(int cell) const {
 
 void BoardWidget::cellsChanged(const QList<int>& changed) {
   focusedCell_ = -1;  // a new arrangement: the reader starts again at the gap
+  ++arrangement_;
   tellNames(changed);
 }
 

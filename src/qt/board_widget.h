@@ -32,6 +32,8 @@ class BoardWidget : public QWidget {
   void tileMovedTo(int cell, const QList<int>& changed);
   // The board was laid out anew (a question set or restored): the named cells changed.
   void cellsChanged(const QList<int>& changed);
+  // Counts the arrangements: a screen reader's objects for the cells belong to one of them.
+  int arrangement() const { return arrangement_; }
 
   // The board stands inside the ring: this much wider on each side than the board itself.
   static constexpr int kRingMargin = 6;
@@ -48,6 +50,7 @@ class BoardWidget : public QWidget {
   void tellNames(const QList<int>& changed);
   void drawRing();
   int focusedCell_ = -1;
+  int arrangement_ = 0;
   // The focus ring, drawn once for the board's size: a strip along each edge.
   struct RingStrip {
     QPoint at;

@@ -142,6 +142,25 @@ class MainViewTest : public QObject {
     QCOMPARE(mark->text(QAccessible::Description), QStringLiteral("1行目の判定"));
   }
 
+  // Each arrangement gets cell objects of its own: a reader still standing on an object of the
+  // last question must hear the first move of the next one, even when that move brings the same
+  // tile into the same cell.
+  void aNewArrangementGetsObjectsOfItsOwn() {
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view_->board());
+    QList<QAccessibleInterface*> before;
+    for (int cell = 0; cell < 16; ++cell) before << board->child(cell);
+    const int arrangement = view_->board()->arrangement();
+    QTest::mouseClick(view_->widgetFor(form_->BtnShutudai), Qt::LeftButton);
+    QVERIFY(view_->board()->arrangement() > arrangement);  // a new question was set
+    for (int cell = 0; cell < 16; ++cell) {
+      QAccessibleInterface* now = board->child(cell);
+      QVERIFY2(!before.contains(now), qPrintable(QStringLiteral("cell %1").arg(cell)));
+      QVERIFY(!now->state().invisible);
+      QVERIFY(before[cell]->state().invisible);
+      QCOMPARE(board->indexOfChild(before[cell]), cell);
+    }
+  }
+
   void timerFollowsTheModel() {
     form_->Timer1.interval = 700;
     view_->sync();
