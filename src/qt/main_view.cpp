@@ -575,7 +575,12 @@ void MainView::changeEvent(QEvent* e) {
 }
 
 void MainView::fitScreen() {
-  if (const QScreen* s = screen()) setMaximumSize(s->size().expandedTo(minimumSize()));
+  // A screen that tells no size yet (Wayland, before the window is on it) bounds nothing.
+  const QScreen* s = screen();
+  if (s && !s->size().isEmpty())
+    setMaximumSize(s->size().expandedTo(minimumSize()));
+  else
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void MainView::addViewKeys() {

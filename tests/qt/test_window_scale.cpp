@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -367,6 +368,28 @@ class WindowScaleTest : public QObject {
         view::readWindowSize(settings, u"mainWindow", QSize(605, 600), room);
     QCOMPARE(r.size, expected);
     QCOMPARE(r.maximized, maximized);
+  }
+
+  // The real path: the settings file in the config folder, read before the window is shown.
+  void sizeIsRestoredFromTheConfigFolder() {
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    QVERIFY(QDir().mkpath(dir.filePath(u"kuminarabe"_s)));
+    QFile out(dir.filePath(u"kuminarabe/kuminarabe.conf"_s));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("[mainWindow]\nwidth=1210\nheight=1200\n");
+    out.close();
+    WindowScene scene(false);
+    scene.view->hide();
+    view::restoreWindowSize(*scene.view, u"mainWindow", QSize(605, 600));
+    scene.view->show();
+    QTRY_COMPARE(scene.view->size(), QSize(1210, 1200));
+    scene.view->resize(908, 900);
+    QTRY_COMPARE(scene.view->size(), QSize(908, 900));
+    view::rememberWindowSize(*scene.view, u"mainWindow", QSize(605, 600));
+    const QSettings settings(out.fileName(), QSettings::IniFormat);
+    QCOMPARE(view::readWindowSize(settings, u"mainWindow", QSize(605, 600), QSize()).size,
+             QSize(908, 900));
   }
 
   // A window never resized writes nothing; once resized its size is kept, back to the designed
