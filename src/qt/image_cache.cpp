@@ -10,11 +10,10 @@ namespace view {
 
 namespace {
 
-// Reads a picture and draws it at `size`, the way a widget draws a picture into its box.
-// Safe on any thread: it touches no widget and no pixmap.
-ImageCache::Fitted readFitted(const QString& path, QSize size, qreal devicePixelRatio) {
-  QImage source;
-  if (size.isEmpty() || !QImageReader(path).read(&source)) return {};
+// Draws a picture at `size`, the way a widget draws a picture into its box. Safe on any thread:
+// it touches no widget and no pixmap.
+ImageCache::Fitted fitTo(QImage source, QSize size, qreal devicePixelRatio) {
+  if (size.isEmpty() || source.isNull()) return {};
   const QSize drawn = source.size();
   const QSize pixels = size * devicePixelRatio;
   if (source.size() == pixels) {  // drawn for this box: nothing to scale
@@ -33,6 +32,17 @@ ImageCache::Fitted readFitted(const QString& path, QSize size, qreal devicePixel
   p.drawImage(QRect(QPoint(0, 0), size), source);
   p.end();
   return {out, drawn};
+}
+
+QImage readImage(const QString& path) {
+  QImage source;
+  QImageReader(path).read(&source);
+  return source;
+}
+
+ImageCache::Fitted readFitted(const QString& path, QSize size, qreal devicePixelRatio) {
+  if (size.isEmpty()) return {};
+  return fitTo(readImage(path), size, devicePixelRatio);
 }
 
 }  // namespace
@@ -91,8 +101,9 @@ const QPixmap& ImageCache::fitted(const QString& fileName, QSize size, qreal dev
     made = it->second.get();
     pending_.erase(it);
   } else if (!fileName.isEmpty()) {
-    made = readFitted(path(fileName, devicePixelRatio * scale, size * devicePixelRatio), size,
-                      devicePixelRatio);
+    made =
+        fitTo(decoded(fileName, path(fileName, devicePixelRatio * scale, size * devicePixelRatio)),
+              size, devicePixelRatio);
   }
   // Only the latest size of each picture is kept: a window dragged larger makes a new one at
   // every step.
@@ -104,6 +115,17 @@ const QPixmap& ImageCache::fitted(const QString& fileName, QSize size, qreal dev
   lastFitted_.insert(fileName, key);
   sources_.insert(key, made.source);
   return *fitted_.insert(key, QPixmap::fromImage(std::move(made.image)));
+}
+
+const QImage& ImageCache::decoded(const QString& fileName, const QString& file) {
+  // A window dragged larger fits every picture again at every step: the drawing it is fitted
+  // from is read once, and only the one in use for each picture is kept.
+  const QString previous = decodedFor_.value(fileName);
+  if (!previous.isEmpty() && previous != file) decoded_.remove(previous);
+  decodedFor_.insert(fileName, file);
+  auto it = decoded_.find(file);
+  if (it == decoded_.end()) it = decoded_.insert(file, readImage(file));
+  return *it;
 }
 
 QSize ImageCache::sourceOf(const QString& fileName, QSize size, qreal devicePixelRatio) const {

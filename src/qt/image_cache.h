@@ -48,12 +48,16 @@ class ImageCache {
   // The file of the smallest drawing of a picture at least `factor` times its designed size
   // ("name@3x.png" beside "name.png") and at least `pixels` large, or the largest there is.
   QString path(const QString& fileName, qreal factor, QSize pixels) const;
+  // The drawing in `file`, read once and kept while it is the one `fileName` is fitted from.
+  const QImage& decoded(const QString& fileName, const QString& file);
 
   QString folder_;
   QHash<QString, QPixmap> cache_;
   QHash<QString, QPixmap> fitted_;
   QHash<QString, QSize> sources_;
   QHash<QString, QString> lastFitted_;              // each picture's fitted key
+  QHash<QString, QImage> decoded_;                  // by file
+  QHash<QString, QString> decodedFor_;              // each picture's file in `decoded_`
   std::map<QString, std::future<Fitted>> pending_;  // by fitted key
 };
 
