@@ -533,19 +533,26 @@ void MainView::showEvent(QShowEvent*) {
 }
 
 void MainView::applyFonts() {
+  const bool first = !fontsApplied_;
   fontsApplied_ = true;
+  // A font set again, even the same, goes down to every child: a window dragged a few pixels
+  // keeps its fonts, so only those that changed are set.
+  const auto set = [first](QWidget* w, const QFont& f) {
+    if (first || w->font() != f) w->setFont(f);
+  };
   // Every control names its own font, so this one shows nowhere; but a control lays out its
   // text once before its own font is set, and with a Japanese font inherited here that first
   // layout does not load the desktop's default font as well.
   const QFont plain = viewport_.font(ui::Font{});
-  setFont(plain);
-  // The buttons' tooltips grow with the window, or a large window carries tiny notes.
-  QToolTip::setFont(plain);
-  sound_->setFont(viewport_.font(ui::Font{QString(), 13, false}));
-  for (QRadioButton* r : {honban_, renshu_})
-    r->setFont(viewport_.font(form_.RadioButtonHonban.font));
-  combo_->setFont(viewport_.font(form_.ComboBoxKyu.font));
-  if (edit_) edit_->setFont(viewport_.font(form_.EditRenshuLevel.font));
+  if (first || font() != plain) {
+    setFont(plain);
+    // The buttons' tooltips grow with the window, or a large window carries tiny notes.
+    QToolTip::setFont(plain);
+  }
+  set(sound_, viewport_.font(ui::Font{QString(), 13, false}));
+  for (QRadioButton* r : {honban_, renshu_}) set(r, viewport_.font(form_.RadioButtonHonban.font));
+  set(combo_, viewport_.font(form_.ComboBoxKyu.font));
+  if (edit_) set(edit_, viewport_.font(form_.EditRenshuLevel.font));
 }
 
 void MainView::resizeEvent(QResizeEvent* e) {
