@@ -12,6 +12,8 @@
 
 #include "ui/controls.h"
 
+class QPainter;
+
 namespace view {
 
 class Viewport {
@@ -23,8 +25,7 @@ class Viewport {
 
   double scale() const { return scale_; }
   QPointF offset() const { return offset_; }
-  QSizeF designed() const { return designed_; }
-  // The designed size at the factor in use, rounded as the window itself would be.
+  // The designed size times `scale`, in whole pixels.
   QSize designedAt(double scale) const;
 
   // A designed rectangle of the window, in pixels: its corners are rounded, so neighbours share
@@ -34,8 +35,7 @@ class Viewport {
   // opposite edges it takes the room the window has beyond the scaled design; held by none on
   // an axis it stays centred with the rest.
   QRect anchored(const QRectF& designed, Qt::Edges edges) const;
-  // A designed length (a ring's width, an indent), without the centring offset.
-  double length(double designed) const { return designed * scale_; }
+  // A designed length (a ring's width, an indent) in whole pixels, without the centring offset.
   int pixels(double designed) const;
   // The model's font at the size it is shown.
   ui::Font scaled(const ui::Font& font) const;
@@ -47,12 +47,6 @@ class Viewport {
   QPointF offset_;
   QSizeF window_;
 };
-
-}  // namespace view
-
-class QPainter;
-
-namespace view {
 
 // The focus ring just inside `box` (in pixels), its lines as thick as at the designed size
 // times the factor, so the ring grows with the control it rings.
