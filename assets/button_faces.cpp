@@ -45,8 +45,8 @@ void drawPill(QPainter& painter, const QRectF& pill) {
 
 }  // namespace
 
-QImage renderButtonFace(const Lettering& lettering, const QString& text, QSizeF size) {
-  QImage image = makeCanvas(size);
+QImage renderButtonFace(const Lettering& lettering, const QString& text, QSizeF size, qreal scale) {
+  QImage image = makeCanvas(size, scale);
   QPainter painter(&image);
   prepare(painter);
   const QRectF pill = pillRect(size);

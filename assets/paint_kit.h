@@ -13,12 +13,9 @@
 
 namespace assets {
 
-// Pictures are drawn at twice their logical size: the game stretches them into their logical box,
-// and a HiDPI screen then still gets one picture pixel per screen pixel.
-inline constexpr qreal kPictureScale = 2.0;
-
-// A transparent canvas of the logical size; painting on it uses logical coordinates.
-QImage makeCanvas(QSizeF logical, qreal scale = kPictureScale);
+// A transparent canvas of the logical size, `scale` pixels per logical one; painting on it uses
+// logical coordinates.
+QImage makeCanvas(QSizeF logical, qreal scale);
 
 // A painter with anti-aliasing on, ready for the canvas.
 void prepare(QPainter& painter);

@@ -38,25 +38,37 @@ QByteArray png(const QImage& image) {
   return bytes;
 }
 
-// A picture comes in two files: "name@2x.png" as drawn, for high-density screens, and
-// "name.png" at its logical size, so that a screen of ordinary density reads and scales a
-// quarter of the pixels at start.
-std::vector<Output> picture(const QString& file, const std::function<QImage()>& render) {
-  QString large = file;
-  large.insert(large.lastIndexOf(u'.'), u"@2x"_s);
+// The multiples of its logical size a picture is drawn at besides "name.png", each as
+// "name@<n>x.png": the window shows each picture from the smallest drawing that covers the
+// device pixels it takes, up to three times the designed size on a screen of double density.
+constexpr int kDrawnScales[] = {2, 3, 4, 6};
+
+// A picture comes in a file per scale, and as "name.png" at its logical size, so that the
+// window at its designed size on a screen of ordinary density reads and scales a quarter of the
+// pixels at start. That one is the double-size drawing scaled down.
+std::vector<Output> picture(const QString& file, const std::function<QImage(qreal)>& render) {
   const auto drawn = std::make_shared<QImage>();
   const auto draw = [drawn, render]() -> const QImage& {
-    if (drawn->isNull()) *drawn = render();
+    if (drawn->isNull()) *drawn = render(2);
     return *drawn;
   };
-  return {{large, [draw] { return png(draw()); }},
-          {file, [draw] {
-             const QImage& image = draw();
-             const QSize logical = (QSizeF(image.size()) / image.devicePixelRatio()).toSize();
-             QImage small = image.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-             small.setDevicePixelRatio(1);
-             return png(small);
-           }}};
+  std::vector<Output> outputs{
+      {file, [draw] {
+         const QImage& image = draw();
+         const QSize logical = (QSizeF(image.size()) / image.devicePixelRatio()).toSize();
+         QImage small = image.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+         small.setDevicePixelRatio(1);
+         return png(small);
+       }}};
+  for (const int scale : kDrawnScales) {
+    QString large = file;
+    large.insert(large.lastIndexOf(u'.'), u"@%1x"_s.arg(scale));
+    if (scale == 2)
+      outputs.push_back({large, [draw] { return png(draw()); }});
+    else
+      outputs.push_back({large, [render, scale] { return png(render(scale)); }});
+  }
+  return outputs;
 }
 
 QByteArray wav(const std::vector<float>& samples) {
@@ -66,11 +78,11 @@ QByteArray wav(const std::vector<float>& samples) {
 std::vector<Output> allOutputs(const assets::Lettering& l) {
   using namespace assets;
   const auto face = [&l](const QString& text, QSizeF size) {
-    return [&l, text, size] { return renderButtonFace(l, text, size); };
+    return [&l, text, size](qreal scale) { return renderButtonFace(l, text, size, scale); };
   };
-  const std::vector<std::pair<QString, std::function<QImage()>>> pictures{
-      {u"title.png"_s, [&l] { return renderTitle(l); }},
-      {u"logo.png"_s, [&l] { return renderLogo(l); }},
+  const std::vector<std::pair<QString, std::function<QImage(qreal)>>> pictures{
+      {u"title.png"_s, [&l](qreal scale) { return renderTitle(l, scale); }},
+      {u"logo.png"_s, [&l](qreal scale) { return renderLogo(l, scale); }},
       {u"btn_hint.png"_s, face(u"ヒント"_s, kUpperButtonSize)},
       {u"btn_repeat.png"_s, face(u"やり直し"_s, kUpperButtonSize)},
       {u"btn_kaito.png"_s, face(u"正解例"_s, kUpperButtonSize)},
@@ -82,13 +94,13 @@ std::vector<Output> allOutputs(const assets::Lettering& l) {
       {u"kaito.png"_s, face(u"正解例"_s, kUpperButtonSize)},
       {u"stop.png"_s, face(u"停止"_s, kUpperButtonSize)},
       {u"caption_total.png"_s,
-       [&l] { return renderCaption(l, u"(総手数)"_s, CaptionTint::Total); }},
+       [&l](qreal scale) { return renderCaption(l, u"(総手数)"_s, CaptionTint::Total, scale); }},
       {u"caption_record.png"_s,
-       [&l] { return renderCaption(l, u"(最短記録)"_s, CaptionTint::Record); }},
-      {u"newrecord.png"_s, [&l] { return renderNewRecordBadge(l); }},
-      {u"seikai.png"_s, [&l] { return renderSeikai(l); }},
-      {u"fuseikai.png"_s, [&l] { return renderFuseikai(l); }},
-      {u"GameClear.png"_s, [&l] { return renderGameClear(l); }},
+       [&l](qreal scale) { return renderCaption(l, u"(最短記録)"_s, CaptionTint::Record, scale); }},
+      {u"newrecord.png"_s, [&l](qreal scale) { return renderNewRecordBadge(l, scale); }},
+      {u"seikai.png"_s, [&l](qreal scale) { return renderSeikai(l, scale); }},
+      {u"fuseikai.png"_s, [&l](qreal scale) { return renderFuseikai(l, scale); }},
+      {u"GameClear.png"_s, [&l](qreal scale) { return renderGameClear(l, scale); }},
   };
   std::vector<Output> outputs{
       {u"icon.png"_s, [&l] { return png(renderIcon(l, 256)); }},

@@ -44,8 +44,8 @@ TextLook subtitleLook(const QColor& colour) {
 
 }  // namespace
 
-QImage renderSeikai(const Lettering& lettering) {
-  QImage image = makeCanvas(kTitleSize);
+QImage renderSeikai(const Lettering& lettering, qreal scale) {
+  QImage image = makeCanvas(kTitleSize, scale);
   QPainter painter(&image);
   prepare(painter);
   drawPlate(painter, kTitleSize, kSeikaiPlate);
@@ -78,8 +78,8 @@ QImage renderSeikai(const Lettering& lettering) {
   return image;
 }
 
-QImage renderFuseikai(const Lettering& lettering) {
-  QImage image = makeCanvas(kTitleSize);
+QImage renderFuseikai(const Lettering& lettering, qreal scale) {
+  QImage image = makeCanvas(kTitleSize, scale);
   QPainter painter(&image);
   prepare(painter);
   drawPlate(painter, kTitleSize, kFuseikaiPlate);
@@ -103,8 +103,8 @@ QImage renderFuseikai(const Lettering& lettering) {
   return image;
 }
 
-QImage renderGameClear(const Lettering& lettering) {
-  QImage image = makeCanvas(kTitleSize);
+QImage renderGameClear(const Lettering& lettering, qreal scale) {
+  QImage image = makeCanvas(kTitleSize, scale);
   QPainter painter(&image);
   prepare(painter);
   drawPlate(painter, kTitleSize, kClearPlate);

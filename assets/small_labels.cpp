@@ -16,8 +16,9 @@ QColor captionColour(CaptionTint tint) {
 
 }  // namespace
 
-QImage renderCaption(const Lettering& lettering, const QString& text, CaptionTint tint) {
-  QImage image = makeCanvas(kCaptionSize);
+QImage renderCaption(const Lettering& lettering, const QString& text, CaptionTint tint,
+                     qreal scale) {
+  QImage image = makeCanvas(kCaptionSize, scale);
   QPainter painter(&image);
   prepare(painter);
   const QRectF box(3, 6, kCaptionSize.width() - 6, 20);
@@ -34,8 +35,8 @@ QImage renderCaption(const Lettering& lettering, const QString& text, CaptionTin
   return image;
 }
 
-QImage renderNewRecordBadge(const Lettering& lettering) {
-  QImage image = makeCanvas(kBadgeSize);
+QImage renderNewRecordBadge(const Lettering& lettering, qreal scale) {
+  QImage image = makeCanvas(kBadgeSize, scale);
   QPainter painter(&image);
   prepare(painter);
   const QRectF box(7, 5, kBadgeSize.width() - 14, kBadgeSize.height() - 11);

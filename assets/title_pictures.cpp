@@ -14,8 +14,8 @@ const PlateTheme kTitlePlate{QColor(24, 52, 40), QColor(14, 16, 15), palette::kI
 
 }  // namespace
 
-QImage renderTitle(const Lettering& lettering) {
-  QImage image = makeCanvas(kTitleSize);
+QImage renderTitle(const Lettering& lettering, qreal scale) {
+  QImage image = makeCanvas(kTitleSize, scale);
   QPainter painter(&image);
   prepare(painter);
   drawPlate(painter, kTitleSize, kTitlePlate);
@@ -48,8 +48,8 @@ QImage renderTitle(const Lettering& lettering) {
   return image;
 }
 
-QImage renderLogo(const Lettering& lettering) {
-  QImage image = makeCanvas(kLogoSize);
+QImage renderLogo(const Lettering& lettering, qreal scale) {
+  QImage image = makeCanvas(kLogoSize, scale);
   QPainter painter(&image);
   prepare(painter);
 

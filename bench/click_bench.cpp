@@ -11,6 +11,7 @@
 // run in a loop of their own, and the counts are dumped each time the figure changes, under
 // the figure's name (scripts/bench_instructions.sh adds them up).
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -29,6 +30,7 @@
 #include "app/form1.h"
 #include "qt/main_view.h"
 #include "qt/real_host.h"
+#include "qt/window_size.h"
 
 namespace {
 
@@ -110,13 +112,17 @@ class Bench {
   // Runs `action`, then waits until every update it caused has been painted and flushed: the
   // repaint manager posts its request at low priority, so a marker posted after it at the same
   // priority arrives once that paint pass is over.
-  void time(Figure& figure, QWidget* window, const std::function<void()>& action) {
+  // `arrived`, when given, says when the action has come back from the X server (a resize is
+  // a request the server answers): the frame is waited for after that.
+  void time(Figure& figure, QWidget* window, const std::function<void()>& action,
+            const std::function<bool()>& arrived = {}) {
     watch_.window = window;
     watch_.paints = 0;
     watch_.marked = false;
     if (counting_) startCount(figure);
     const auto t0 = std::chrono::steady_clock::now();
     action();
+    while (arrived && !arrived()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::postEvent(&watch_, new QEvent(FrameWatch::kMarker), Qt::LowEventPriority);
     while (!watch_.marked) QCoreApplication::processEvents();
     const auto t1 = std::chrono::steady_clock::now();
@@ -170,6 +176,19 @@ void print(const Figure& f) {
   const auto at = [&v](double q) { return v[std::min(v.size() - 1, size_t(q * v.size()))]; };
   std::printf("%s n=%zu median_ms=%.3f p99_ms=%.3f max_ms=%.3f unpainted=%d\n", f.name, v.size(),
               at(0.5), at(0.99), v.back(), f.unpainted);
+  std::fflush(stdout);
+}
+
+// The process's resident memory now and at its peak, in kB.
+void printMemory(const char* name) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return;
+  long rss = 0, hwm = 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) rss = line.mid(6).trimmed().split(' ').value(0).toLong();
+    if (line.startsWith("VmHWM:")) hwm = line.mid(6).trimmed().split(' ').value(0).toLong();
+  }
+  std::printf("%s rss_kb=%ld hwm_kb=%ld\n", name, rss, hwm);
   std::fflush(stdout);
 }
 
@@ -248,11 +267,40 @@ int main(int argc, char* argv[]) {
     bench.bareClick();
   }
 
+  // The window at about twice its designed size: the frame dragged a few pixels at a time, and
+  // the zoom keys' step between 175 % and 200 %, each until its frame is on screen. Then the
+  // memory the window holds at twice and three times its size.
+  Figure resize{"resize_2x"}, zoom{"zoom_step_2x"};
+  printMemory("memory_1x");
+  window.setZoomStep(4);
+  const QSize twice = view::zoomedSize(4, window.minimumSize(), QSize());
+  while (window.size() != twice) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  for (int i = 0; i < rounds; ++i) {
+    const QSize to = twice + QSize(i % 2 ? 0 : 6, i % 2 ? 0 : 4);
+    bench.time(
+        resize, &window, [&] { window.resize(to); }, [&] { return window.size() == to; });
+  }
+  for (int i = 0; i < rounds; ++i) {
+    const int step = i % 2 ? 4 : 3;
+    const QSize to = view::zoomedSize(step, window.minimumSize(), QSize());
+    bench.time(
+        zoom, &window, [&] { window.setZoomStep(step); }, [&] { return window.size() == to; });
+  }
+  window.setZoomStep(4);
+  while (window.size() != twice) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  printMemory("memory_2x");
+  const QSize thrice = view::zoomedSize(6, window.minimumSize(), QSize());
+  window.setZoomStep(6);
+  while (window.size() != thrice) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QTest::qWait(200);
+  printMemory("memory_3x");
+
   if (bench.counting())
     for (int i = 0; i < slides; ++i) bench.clickBare();
   bench.endCount();
 
-  for (const Figure* f : {&slide, &hint, &judge, &question, &scramble, &tick, &bench.floor()})
+  for (const Figure* f :
+       {&slide, &hint, &judge, &question, &scramble, &tick, &resize, &zoom, &bench.floor()})
     print(*f);
   if (bench.counting()) print(firstSlide);
   // The first click also loads the sound module and meets the sound server.

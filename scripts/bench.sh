@@ -53,7 +53,7 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # A private X server; it reports its display number once it accepts clients.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -noreset -nolisten tcp 3>"$work/display" \
+Xvfb -displayfd 3 -screen 0 1920x1900x24 -noreset -nolisten tcp 3>"$work/display" \
   >/dev/null 2>&1 &
 helpers+=($!)
 read -r display <"$work/display"
@@ -211,15 +211,24 @@ click() { sed -n "s/^$1 .*\b$2=\([-0-9.]*\).*/\1/p" "$work/clicks"; } # click fi
   echo
   floor_median=$(click floor median_ms)
   row "click to frame, ms" "median" "p99" "med/floor" "target"
-  for name in slide reader_slide hint judgement question question99 idle_tick floor; do
+  for name in slide reader_slide hint judgement question question99 idle_tick resize_2x \
+    zoom_step_2x floor; do
     target=""
     [ "$name" = slide ] && target="p99 < 2 ms, median <= 2 x floor"
+    [ "$name" = resize_2x ] && target="p99 < 16 ms (one frame)"
+    [ "$name" = zoom_step_2x ] && target="p99 < 16 ms (one frame)"
     [ "$name" = reader_slide ] && target="p99 < 4 ms (screen reader listening)"
     row "  $name (n=$(click "$name" n))" "$(click "$name" median_ms)" "$(click "$name" p99_ms)" \
       "$(awk -v a="$(click "$name" median_ms)" -v b="$floor_median" 'BEGIN {printf "%.1f", a/b}')" \
       "$target"
   done
   row "  first click of a run (one)" "$(sed -n 's/^first_click ms=//p' "$work/clicks")" "" "" ""
+  echo
+  row "memory of the window, MB" "resident" "peak" "" ""
+  for name in memory_1x memory_2x memory_3x; do
+    row "  $name" "$(click "$name" rss_kb | awk '{printf "%.1f", $1/1024}')" \
+      "$(click "$name" hwm_kb | awk '{printf "%.1f", $1/1024}')" "" ""
+  done
   echo
   instruction_rows
   echo

@@ -3,23 +3,32 @@
 # screenshots of the title phase, the first question, the board just judged (the waiting tile
 # dropped with Space) and the help window (F1). For each window it prints the size in design
 # units (pixels / scale): a layout that keeps its design has the same size at every scale.
-# Usage: scripts/screenshot.sh [out-dir] [scale-factor ...]
-#   e.g. scripts/screenshot.sh screenshots 1 1.25 1.5 2
+# After --zoom, the factors the window is resized to through the X server (as a player drags
+# it: 605 x 600 times the factor), photographed with a question and a judged board.
+# Usage: scripts/screenshot.sh [out-dir] [scale-factor ...] [--zoom factor ...]
+#   e.g. scripts/screenshot.sh screenshots 1 1.25 1.5 2 --zoom 1 1.5 2 3
 # The game is build/release/kuminarabe (scripts/play.sh builds it), or $KUMINARABE_BIN.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots}
 shift || true
-scales=("$@")
-[ ${#scales[@]} -eq 0 ] && scales=(1)
+scales=()
+zooms=()
+while [ $# -gt 0 ] && [ "$1" != --zoom ]; do scales+=("$1"); shift; done
+[ $# -gt 0 ] && shift && zooms=("$@")
+[ ${#scales[@]} -eq 0 ] && [ ${#zooms[@]} -eq 0 ] && scales=(1)
 bin=${KUMINARABE_BIN:-build/release/kuminarabe}
 [ -x "$bin" ] || { echo "build the game first (scripts/play.sh or cmake --build)"; exit 1; }
 scripts/install-deps.sh xvfb x11-apps imagemagick xdotool
 mkdir -p "$out"
 
-# Large enough for the window at a scale factor of 2.
+# Large enough for the window at a scale factor of 2, or at the largest zoom.
 screen_width=1600
 screen_height=1400
+if [ ${#zooms[@]} -gt 0 ]; then
+  screen_width=1920
+  screen_height=1900
+fi
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 ${screen_width}x${screen_height}x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
@@ -86,6 +95,28 @@ for scale in "${scales[@]}"; do
   measure "$help" "help window" "$scale"
   shoot "$help" "$out/help-x$scale.png"
 
+  kill $game 2>/dev/null || true
+  wait $game 2>/dev/null || true
+  game=""
+  rm -rf "$home"
+  home=""
+done
+
+for zoom in "${zooms[@]}"; do
+  home=$(mktemp -d)
+  HOME=$home XDG_CONFIG_HOME=$home/.config "$bin" &
+  game=$!
+  win=$(wait_for_window $game none) || { echo "no window at zoom $zoom"; exit 1; }
+  sleep 3.5  # past the title phase
+  read -r w h < <(awk -v z="$zoom" 'BEGIN { printf "%d %d\n", 605 * z + 0.5, 600 * z + 0.5 }')
+  xdotool windowsize --sync "$win" "$w" "$h"
+  sleep 1
+  measure "$win" "main window zoomed" 1
+  shoot "$win" "$out/zoom-question-x$zoom.png"
+  xdotool windowfocus --sync "$win"
+  xdotool key space
+  sleep 1.5
+  shoot "$win" "$out/zoom-judged-x$zoom.png"
   kill $game 2>/dev/null || true
   wait $game 2>/dev/null || true
   game=""

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QtMath>
 #include <optional>
 
 #include "qt/style.h"
@@ -36,7 +37,8 @@ std::optional<TForm1::BoardKey> boardKey(const QKeyEvent& e) {
 
 }  // namespace
 
-BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
+BoardWidget::BoardWidget(const Viewport& viewport, QWidget* parent)
+    : QWidget(parent), viewport_(viewport) {
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(QStringLiteral("盤"));
 }
@@ -53,17 +55,20 @@ void BoardWidget::keyPressEvent(QKeyEvent* e) {
 void BoardWidget::paintEvent(QPaintEvent* e) {
   if (!hasFocus()) return;
   // The ring lies along the edge; a slide repaints cells inside it only.
-  const QRect inside = rect().adjusted(kRingMargin, kRingMargin, -kRingMargin, -kRingMargin);
+  const int m = ringDepth();
+  const QRect inside = rect().adjusted(m, m, -m, -m);
   if (inside.contains(e->region().boundingRect())) return;
   QPainter p(this);
   if (!ring_.drawnOnce) {
     // The first frame strokes it as it is: making the strips costs twice that, and the start
     // waits for nothing it can do without.
     ring_.drawnOnce = true;
-    drawFocusRing(p, rect(), kRingRadius);
+    strokeRing(p);
     return;
   }
-  if (ring_.size != size() || ring_.devicePixelRatio != devicePixelRatioF()) drawRing();
+  if (ring_.size != size() || ring_.devicePixelRatio != devicePixelRatioF() ||
+      ring_.scale != viewport_.scale())
+    drawRing();
   for (const RingStrip& strip : ring_.strips) p.drawPixmap(strip.at, strip.pixmap);
 }
 
@@ -73,7 +78,8 @@ void BoardWidget::drawRing() {
   // along the edges (the board's own size would take ten times the memory).
   ring_.size = size();
   ring_.devicePixelRatio = devicePixelRatioF();
-  const int w = width(), h = height(), m = kRingMargin;
+  ring_.scale = viewport_.scale();
+  const int w = width(), h = height(), m = ringDepth();
   const QRect strips[4] = {QRect(0, 0, w, m), QRect(0, h - m, w, m), QRect(0, m, m, h - 2 * m),
                            QRect(w - m, m, m, h - 2 * m)};
   for (int i = 0; i < 4; ++i) {
@@ -82,10 +88,18 @@ void BoardWidget::drawRing() {
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.translate(-strips[i].topLeft());
-    drawFocusRing(p, rect(), kRingRadius);
+    strokeRing(p);
     p.end();
     ring_.strips[i] = RingStrip{strips[i].topLeft(), pixmap};
   }
+}
+
+void BoardWidget::strokeRing(QPainter& painter) const {
+  drawScaledFocusRing(painter, rect(), viewport_.scale(), kRingRadius * viewport_.scale());
+}
+
+int BoardWidget::ringDepth() const {
+  return qCeil(kRingMargin * viewport_.scale());
 }
 
 void BoardWidget::focusInEvent(QFocusEvent* e) {
@@ -102,7 +116,9 @@ int BoardWidget::focusedCell() const {
 }
 
 QRect BoardWidget::cellRect(int cell) const {
-  const QRect board = rect().adjusted(kRingMargin, kRingMargin, -kRingMargin, -kRingMargin);
+  if (cells.rect) return cells.rect(cell);
+  const int m = ringDepth();
+  const QRect board = rect().adjusted(m, m, -m, -m);
   const int w = board.width() / 4, h = board.height() / 4;
   return QRect(board.left() + (cell % 4) * w, board.top() + (cell / 4) * h, w, h);
 }

@@ -9,12 +9,13 @@
 #include <functional>
 
 #include "app/form1.h"
+#include "qt/viewport.h"
 
 namespace view {
 
 class BoardWidget : public QWidget {
  public:
-  explicit BoardWidget(QWidget* parent);
+  BoardWidget(const Viewport& viewport, QWidget* parent);
   std::function<void(TForm1::BoardKey)> onKey;
 
   // What a screen reader is told of each cell (0..15, board order), and pressing one.
@@ -22,7 +23,8 @@ class BoardWidget : public QWidget {
     std::function<QString(int cell)> name, description;
     std::function<void(int cell)> press;
     std::function<int()> gap;
-    std::function<int(int cell)> tile;  // the tile in the cell, -1 for the gap
+    std::function<int(int cell)> tile;    // the tile in the cell, -1 for the gap
+    std::function<QRect(int cell)> rect;  // where the cell is drawn, in the board's coordinates
   } cells;
 
   // The cell a screen reader's focus stands on inside the board.
@@ -35,7 +37,8 @@ class BoardWidget : public QWidget {
   // Counts the arrangements: a screen reader's objects for the cells belong to one of them.
   int arrangement() const { return arrangement_; }
 
-  // The board stands inside the ring: this much wider on each side than the board itself.
+  // The board stands inside the ring: this much wider on each side than the board itself (in
+  // designed units, as the radius).
   static constexpr int kRingMargin = 6;
   static constexpr qreal kRingRadius = 6;
 
@@ -49,6 +52,10 @@ class BoardWidget : public QWidget {
   void tellFocusedCell();
   void tellNames(const QList<int>& changed);
   void drawRing();
+  void strokeRing(QPainter& painter) const;
+  // How far in from the edge the ring reaches, in pixels.
+  int ringDepth() const;
+  const Viewport& viewport_;
   int focusedCell_ = -1;
   int arrangement_ = 0;
   // The focus ring, drawn once for the board's size: a strip along each edge.
@@ -59,6 +66,7 @@ class BoardWidget : public QWidget {
   struct {
     QSize size;
     qreal devicePixelRatio = 0;
+    double scale = 0;
     std::array<RingStrip, 4> strips;
     bool drawnOnce = false;
   } ring_;

@@ -19,7 +19,8 @@ const QFont& FontOf::operator()(const ui::Font& font) {
   return font_;
 }
 
-LabelWidget::LabelWidget(const ui::Label& model, QWidget* parent) : QWidget(parent), model_(model) {
+LabelWidget::LabelWidget(const ui::Label& model, const Viewport& viewport, QWidget* parent)
+    : QWidget(parent), model_(model), viewport_(viewport) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !model.hitTest);
   setAccessibleDescription(model.hint);
 }
@@ -40,15 +41,16 @@ void LabelWidget::apply() {
 void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.setFont(font_(model_.font));
+  p.setFont(font_(viewport_.scaled(model_.font)));
   p.setPen(toColor(model_.fontColor));
   int flags = toAlignment(model_.align, model_.verticalAlign);
   if (model_.wordWrap) flags |= Qt::TextWordWrap;
   p.drawText(rect(), flags, displayText(model_.text));
 }
 
-PictureWidget::PictureWidget(const ui::Picture& model, ImageCache& images, QWidget* parent)
-    : QWidget(parent), model_(model), images_(images) {
+PictureWidget::PictureWidget(const ui::Picture& model, ImageCache& images, const Viewport& viewport,
+                             QWidget* parent)
+    : QWidget(parent), model_(model), images_(images), viewport_(viewport) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !model.hitTest);
 }
 
@@ -60,11 +62,16 @@ void PictureWidget::apply() {
 }
 
 void PictureWidget::prefetch() {
-  images_.prefetch(model_.image, size(), devicePixelRatioF());
+  images_.prefetch(model_.image, size(), devicePixelRatioF(), viewport_.scale());
+}
+
+QSize PictureWidget::sourceSize() const {
+  return images_.sourceOf(model_.image, size(), devicePixelRatioF());
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
-  const QPixmap& pixmap = images_.fitted(model_.image, size(), devicePixelRatioF());
+  const QPixmap& pixmap =
+      images_.fitted(model_.image, size(), devicePixelRatioF(), viewport_.scale());
   if (pixmap.isNull()) return;
   QPainter(this).drawPixmap(0, 0, pixmap);
 }
@@ -74,13 +81,13 @@ void PictureWidget::enterEvent(QEnterEvent*) {
 }
 
 ShapeWidget::ShapeWidget(const ui::Shape& model, const ui::Picture* picture, ImageCache& images,
-                         QWidget* parent)
-    : QWidget(parent), model_(model), picture_(picture), images_(images) {
+                         const Viewport& viewport, QWidget* parent)
+    : QWidget(parent), model_(model), picture_(picture), images_(images), viewport_(viewport) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !model.hitTest);
   setAccessibleName(model.hint);
 }
 
-QRect ShapeWidget::boundingBox(const QPointF& topLeft) const {
+QRectF ShapeWidget::boundingBox(const QPointF& topLeft) const {
   QTransform t;
   t.translate(topLeft.x(), topLeft.y());
   t.rotate(model_.rotation);
@@ -98,13 +105,14 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   // The model's corner sits at the point that the rotation maps into this box.
-  const QRect box = boundingBox(QPointF(0, 0));
+  const QRectF box = boundingBox(QPointF(0, 0));
+  p.scale(viewport_.scale(), viewport_.scale());
   p.translate(-box.topLeft());
   p.rotate(model_.rotation);
   const QRectF r(0, 0, model_.width, model_.height);
   p.fillRect(r, toColor(model_.fill));
   if (picture_) {
-    const QPixmap& pixmap = images_.get(picture_->image);
+    const QPixmap& pixmap = images_.get(picture_->image, devicePixelRatioF() * viewport_.scale());
     if (!pixmap.isNull()) p.drawPixmap(r, pixmap, pixmap.rect());
   }
 }
@@ -114,8 +122,9 @@ namespace {
 constexpr double kGlyphSize = 100;
 }  // namespace
 
-TileWidget::TileWidget(const ui::Shape& tile, const ui::Label& text, QWidget* parent)
-    : QWidget(parent), tile_(tile), text_(text) {}
+TileWidget::TileWidget(const ui::Shape& tile, const ui::Label& text, const Viewport& viewport,
+                       QWidget* parent)
+    : QWidget(parent), tile_(tile), text_(text), viewport_(viewport) {}
 
 void TileWidget::apply() {
   if (character_ == text_.text && color_ == text_.fontColor) return;
@@ -125,16 +134,17 @@ void TileWidget::apply() {
 }
 
 TileWidget::Look TileWidget::look() const {
+  const double s = viewport_.scale();
   return Look{size(),
               devicePixelRatioF(),
               character_,
               color_,
               tile_.fill,
               tile_.stroke,
-              tile_.strokeThickness,
+              tile_.strokeThickness * s,
               tile_.roundJoins,
               text_.font.bold,
-              QRectF(text_.x, text_.y, text_.width, text_.height)};
+              QRectF(text_.x * s, text_.y * s, text_.width * s, text_.height * s)};
 }
 
 void TileWidget::paintEvent(QPaintEvent*) {
@@ -217,8 +227,9 @@ void TileWidget::mouseReleaseEvent(QMouseEvent* e) {
   if (click && onClick) onClick();
 }
 
-PictureButton::PictureButton(const ui::Button& model, ImageCache& images, QWidget* parent)
-    : QAbstractButton(parent), model_(model), images_(images) {
+PictureButton::PictureButton(const ui::Button& model, ImageCache& images, const Viewport& viewport,
+                             QWidget* parent)
+    : QAbstractButton(parent), model_(model), images_(images), viewport_(viewport) {
   setAccessibleName(model.caption);
   setToolTip(model.shortcut.isEmpty()
                  ? model.caption
@@ -242,22 +253,29 @@ void PictureButton::apply() {
 }
 
 void PictureButton::prefetch() {
-  images_.prefetch(model_.face.image, size(), devicePixelRatioF());
+  images_.prefetch(model_.face.image, size(), devicePixelRatioF(), viewport_.scale());
+}
+
+QSize PictureButton::sourceSize() const {
+  return images_.sourceOf(model_.face.image, size(), devicePixelRatioF());
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   if (!isEnabled()) p.setOpacity(0.45);
-  const QPixmap& pixmap = images_.fitted(model_.face.image, size(), devicePixelRatioF());
+  const double s = viewport_.scale();
+  const QPixmap& pixmap = images_.fitted(model_.face.image, size(), devicePixelRatioF(), s);
   if (!pixmap.isNull()) p.drawPixmap(0, 0, pixmap);
   if (isEnabled() && (underMouse() || isDown())) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, isDown() ? 70 : 40));
-    p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), height() / 2.0, height() / 2.0);
+    const double in = 3 * s;
+    p.drawRoundedRect(QRectF(rect()).adjusted(in, in, -in, -in), height() / 2.0, height() / 2.0);
   }
   // The same ring as the board's, so a keyboard player always sees where the keys go.
-  if (hasFocus()) drawFocusRing(p, QRectF(rect()).adjusted(1, 1, -1, -1), height() / 2.0 - 1);
+  if (hasFocus())
+    drawScaledFocusRing(p, QRectF(rect()).adjusted(s, s, -s, -s), s, height() / 2.0 - s);
 }
 
 }  // namespace view

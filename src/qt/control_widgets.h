@@ -11,6 +11,7 @@
 
 #include "qt/image_cache.h"
 #include "qt/style.h"
+#include "qt/viewport.h"
 #include "ui/controls.h"
 
 namespace view {
@@ -28,14 +29,17 @@ class FontOf {
 
 class LabelWidget : public QWidget {
  public:
-  LabelWidget(const ui::Label& model, QWidget* parent);
+  LabelWidget(const ui::Label& model, const Viewport& viewport, QWidget* parent);
   void apply();
+  // The font the text is drawn in, at the size it is shown.
+  const QFont& shownFont() { return font_(viewport_.scaled(model_.font)); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   const ui::Label& model_;
+  const Viewport& viewport_;
   QString text_;
   ui::Argb color_ = 0;
   FontOf font_;
@@ -43,10 +47,13 @@ class LabelWidget : public QWidget {
 
 class PictureWidget : public QWidget {
  public:
-  PictureWidget(const ui::Picture& model, ImageCache& images, QWidget* parent);
+  PictureWidget(const ui::Picture& model, ImageCache& images, const Viewport& viewport,
+                QWidget* parent);
   void apply();
   // Has the picture read ahead of the first paint.
   void prefetch();
+  // The size of the drawing the shown picture was made from (empty before it was painted).
+  QSize sourceSize() const;
   std::function<void()> onEnter;
 
  protected:
@@ -56,6 +63,7 @@ class PictureWidget : public QWidget {
  private:
   const ui::Picture& model_;
   ImageCache& images_;
+  const Viewport& viewport_;
   QString image_;
 };
 
@@ -63,10 +71,10 @@ class PictureWidget : public QWidget {
 class ShapeWidget : public QWidget {
  public:
   ShapeWidget(const ui::Shape& model, const ui::Picture* picture, ImageCache& images,
-              QWidget* parent);
+              const Viewport& viewport, QWidget* parent);
   void apply();
-  // Rotated shapes need a larger box than their model.
-  QRect boundingBox(const QPointF& topLeft) const;
+  // Rotated shapes need a larger box than their model (in designed units).
+  QRectF boundingBox(const QPointF& topLeft) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -75,13 +83,15 @@ class ShapeWidget : public QWidget {
   const ui::Shape& model_;
   const ui::Picture* picture_;
   ImageCache& images_;
+  const Viewport& viewport_;
   ui::Argb fill_ = 0;
 };
 
 // A board tile with its character stretched to the text box.
 class TileWidget : public QWidget {
  public:
-  TileWidget(const ui::Shape& tile, const ui::Label& text, QWidget* parent);
+  TileWidget(const ui::Shape& tile, const ui::Label& text, const Viewport& viewport,
+             QWidget* parent);
   void apply();
   std::function<void()> onClick;
 
@@ -114,6 +124,7 @@ class TileWidget : public QWidget {
 
   const ui::Shape& tile_;
   const ui::Label& text_;
+  const Viewport& viewport_;
   QString character_;
   ui::Argb color_ = 0;
   bool pressed_ = false;
@@ -126,9 +137,11 @@ class TileWidget : public QWidget {
 // a mouse player's arrow keys stay with the board; Space and Enter press it.
 class PictureButton : public QAbstractButton {
  public:
-  PictureButton(const ui::Button& model, ImageCache& images, QWidget* parent);
+  PictureButton(const ui::Button& model, ImageCache& images, const Viewport& viewport,
+                QWidget* parent);
   void apply();
   void prefetch();
+  QSize sourceSize() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -137,6 +150,7 @@ class PictureButton : public QAbstractButton {
  private:
   const ui::Button& model_;
   ImageCache& images_;
+  const Viewport& viewport_;
   QString image_;
 };
 

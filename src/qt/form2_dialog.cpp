@@ -63,12 +63,11 @@ QStringList memoLines(const QTextDocument& document) {
   return lines;
 }
 
-void place(QWidget* widget, const ui::Control& control) {
-  widget->setGeometry(qRound(control.x), qRound(control.y), qRound(control.width),
-                      qRound(control.height));
-  widget->setVisible(control.visible);
-  widget->setEnabled(control.enabled);
-}
+// The text and the table hold to the window's sides and grow with it; the buttons keep to the
+// band at the bottom, centred.
+constexpr Qt::Edges kMemoEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+constexpr Qt::Edges kGridEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
+constexpr Qt::Edges kButtonEdges = Qt::BottomEdge;
 
 // What the window is for ("操作方法" of "操作方法-くみならべ"): the name a reader gives its text.
 QString purpose(const QString& caption) {
@@ -77,12 +76,17 @@ QString purpose(const QString& caption) {
 
 }  // namespace
 
-Form2Dialog::Form2Dialog(TForm2& form, QWidget* parent) : QDialog(parent), form_(form) {
-  // Single fixed border with a system menu and a minimize box, no maximize box.
+Form2Dialog::Form2Dialog(TForm2& form, QWidget* parent)
+    : QDialog(parent),
+      form_(form),
+      viewport_(QSizeF(form.Form.clientWidth, form.Form.clientHeight)) {
+  // A resizable border with a system menu and minimize and maximize boxes.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(qRound(form.Form.clientWidth), qRound(form.Form.clientHeight));
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  setMinimumSize(viewport_.designedAt(1));
+  resize(viewport_.designedAt(1));
+  viewport_.fit(size());
   buildMemo();
   buildGrid();
   ok_ = buildButton(form_.BtnTuikaOK, &TForm2::BtnTuikaOKClick);
@@ -94,7 +98,6 @@ Form2Dialog::Form2Dialog(TForm2& form, QWidget* parent) : QDialog(parent), form_
 void Form2Dialog::buildMemo() {
   auto* memo = new MemoEdit(this);
   memo->onDoubleClick = [this](int line) { memoDoubleClicked(line); };
-  memo->setFont(view::toFont(form_.MemoHelp.font));
   memo_ = memo;
   connect(memo_, &QPlainTextEdit::textChanged, this, [this] { memoEdited(); });
 }
@@ -107,7 +110,20 @@ void Form2Dialog::buildGrid() {
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // One cell at a time is current: a reader reads the selected cell as the table takes the focus.
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setFont(view::toFont(ui::Font{}));
+}
+
+void Form2Dialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  viewport_.fit(size());
+  if (memo_) sync();
+}
+
+void Form2Dialog::place(QWidget* widget, const ui::Control& control, Qt::Edges edges) {
+  const QRect geometry =
+      viewport_.anchored(QRectF(control.x, control.y, control.width, control.height), edges);
+  if (widget->geometry() != geometry) widget->setGeometry(geometry);
+  widget->setVisible(control.visible);
+  widget->setEnabled(control.enabled);
 }
 
 QPushButton* Form2Dialog::buildButton(const TextButton& model, void (TForm2::*handler)()) {
@@ -130,7 +146,9 @@ void Form2Dialog::sync() {
 
 void Form2Dialog::syncMemo() {
   const ui::Memo& m = form_.MemoHelp;
-  place(memo_, m);
+  place(memo_, m, kMemoEdges);
+  const QFont font = viewport_.font(m.font);
+  if (memo_->font() != font) memo_->setFont(font);
   memo_->setAccessibleName(purpose(form_.Form.caption));
   memo_->setReadOnly(m.readOnly);
   // Read-only, the text still takes the arrow keys: a reader reads it line by line.
@@ -152,18 +170,22 @@ void Form2Dialog::syncMemo() {
 
 void Form2Dialog::syncGrid() {
   const ui::Grid& g = form_.StringGrid1;
-  place(grid_, g);
+  place(grid_, g, kGridEdges);
+  const QFont font = viewport_.font(ui::Font{});
+  if (grid_->font() != font) grid_->setFont(font);
+  // The columns share the width the table gained; the rows grow with the text.
+  const double across = grid_->width() / g.width;
   grid_->setAccessibleName(purpose(form_.Form.caption));
   grid_->setEditTriggers(g.readOnly ? QAbstractItemView::NoEditTriggers
                                     : QAbstractItemView::DoubleClicked);
   grid_->setRowCount(g.rowCount);
   grid_->setColumnCount(static_cast<int>(g.columnWidths.size()));
   for (int c = 0; c < grid_->columnCount(); ++c)
-    grid_->setColumnWidth(c, qRound(g.columnWidths[c]));
+    grid_->setColumnWidth(c, qRound(g.columnWidths[c] * across));
   // The first row is drawn as the grid's heading; a reader takes it as the column headers.
   grid_->setHorizontalHeaderLabels(g.cells.value(0));
   for (int r = 0; r < g.rowCount; ++r) {
-    grid_->setRowHeight(r, qRound(g.rowHeight));
+    grid_->setRowHeight(r, viewport_.pixels(g.rowHeight));
     for (int c = 0; c < grid_->columnCount(); ++c) {
       QTableWidgetItem* item = grid_->item(r, c);
       if (!item) {
@@ -182,9 +204,9 @@ void Form2Dialog::syncGrid() {
 }
 
 void Form2Dialog::syncButton(QPushButton* button, const TextButton& model) {
-  place(button, model);
+  place(button, model, kButtonEdges);
   button->setText(model.caption);
-  button->setFont(view::toFont(model.font));
+  button->setFont(viewport_.font(model.font));
 }
 
 void Form2Dialog::memoEdited() {

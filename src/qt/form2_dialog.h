@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "qt/viewport.h"
+
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
@@ -29,6 +31,13 @@ class Form2Dialog : public QDialog {
   // Brings the widgets in line with the model.
   void sync();
 
+  const view::Viewport& viewport() const { return viewport_; }
+
+ protected:
+  // The window grows as the main one does: its fonts by the factor, the text and the table
+  // into the room it gains (the text reflows), the buttons in the band below.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void buildMemo();
   void buildGrid();
@@ -42,8 +51,10 @@ class Form2Dialog : public QDialog {
   // while `control` is shown and enabled in the model.
   void forward(const ui::Control& control, const std::function<void()>& handler);
   void afterHandler();
+  void place(QWidget* widget, const ui::Control& control, Qt::Edges edges);
 
   TForm2& form_;
+  view::Viewport viewport_;
   QPlainTextEdit* memo_ = nullptr;
   QTableWidget* grid_ = nullptr;
   QPushButton* ok_ = nullptr;

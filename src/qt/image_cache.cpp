@@ -10,16 +10,16 @@ namespace view {
 
 namespace {
 
-// Reads a picture and draws it at `size`, the way a widget draws a picture into its box.
-// Safe on any thread: it touches no widget and no pixmap.
-QImage readFitted(const QString& path, QSize size, qreal devicePixelRatio) {
-  QImage source;
-  if (size.isEmpty() || !QImageReader(path).read(&source)) return {};
+// Draws a picture at `size`, the way a widget draws a picture into its box. Safe on any thread:
+// it touches no widget and no pixmap.
+ImageCache::Fitted fitTo(QImage source, QSize size, qreal devicePixelRatio) {
+  if (size.isEmpty() || source.isNull()) return {};
+  const QSize drawn = source.size();
   const QSize pixels = size * devicePixelRatio;
   if (source.size() == pixels) {  // drawn for this box: nothing to scale
     source.convertTo(QImage::Format_ARGB32_Premultiplied);
     source.setDevicePixelRatio(devicePixelRatio);
-    return source;
+    return {source, drawn};
   }
   // The form a pixmap of this picture would hold, so that the result matches one drawn from it.
   source = std::move(source).convertToFormat(
@@ -30,26 +30,56 @@ QImage readFitted(const QString& path, QSize size, qreal devicePixelRatio) {
   QPainter p(&out);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(QRect(QPoint(0, 0), size), source);
-  return out;
+  p.end();
+  return {out, drawn};
+}
+
+QImage readImage(const QString& path) {
+  QImage source;
+  QImageReader(path).read(&source);
+  return source;
+}
+
+ImageCache::Fitted readFitted(const QString& path, QSize size, qreal devicePixelRatio) {
+  if (size.isEmpty()) return {};
+  return fitTo(readImage(path), size, devicePixelRatio);
 }
 
 }  // namespace
 
-QString ImageCache::path(const QString& fileName, qreal devicePixelRatio) const {
+QString ImageCache::path(const QString& fileName, qreal factor, QSize pixels) const {
   const QString plain = folder_ + QLatin1Char('/') + fileName;
-  if (devicePixelRatio <= 1) return plain;
-  // A high-density screen takes the picture drawn at twice the size, where there is one.
-  QString large = plain;
-  large.insert(large.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-  return QFileInfo::exists(large) ? large : plain;
+  // The designed size drawn for the designed size: the start reads no other file.
+  if (factor <= 1) return plain;
+  QString largest = plain;
+  for (const int drawn : kDrawnFactors) {
+    if (drawn == 1) continue;
+    QString file = plain;
+    file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(drawn));
+    if (drawn + 0.02 < factor || !QFileInfo::exists(file)) continue;
+    largest = file;
+    // A box rounded up to whole pixels may need a pixel more than the factor gives.
+    const QSize size = QImageReader(file).size();
+    if (pixels.isEmpty() || (size.width() >= pixels.width() && size.height() >= pixels.height()))
+      return file;
+  }
+  if (largest == plain) {  // nothing as large as asked: the largest there is
+    for (auto it = kDrawnFactors.rbegin(); it != kDrawnFactors.rend(); ++it) {
+      QString file = plain;
+      file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(*it));
+      if (*it > 1 && QFileInfo::exists(file)) return file;
+    }
+  }
+  return largest;
 }
 
-const QPixmap& ImageCache::get(const QString& fileName) {
-  auto it = cache_.find(fileName);
+const QPixmap& ImageCache::get(const QString& fileName, qreal factor) {
+  const QString file = fileName.isEmpty() ? QString() : path(fileName, factor, QSize());
+  auto it = cache_.find(file);
   if (it == cache_.end()) {
     QPixmap p;
-    if (!fileName.isEmpty()) p.load(path(fileName, kFinest));
-    it = cache_.insert(fileName, p);
+    if (!file.isEmpty()) p.load(file);
+    it = cache_.insert(file, p);
   }
   return *it;
 }
@@ -62,26 +92,53 @@ QString ImageCache::fittedKey(const QString& fileName, QSize size, qreal deviceP
       .arg(devicePixelRatio);
 }
 
-const QPixmap& ImageCache::fitted(const QString& fileName, QSize size, qreal devicePixelRatio) {
+const QPixmap& ImageCache::fitted(const QString& fileName, QSize size, qreal devicePixelRatio,
+                                  qreal scale) {
   const QString key = fittedKey(fileName, size, devicePixelRatio);
   if (auto it = fitted_.find(key); it != fitted_.end()) return *it;
-  QImage image;
+  Fitted made;
   if (auto it = pending_.find(key); it != pending_.end()) {
-    image = it->second.get();
+    made = it->second.get();
     pending_.erase(it);
   } else if (!fileName.isEmpty()) {
-    image = readFitted(path(fileName, devicePixelRatio), size, devicePixelRatio);
+    made =
+        fitTo(decoded(fileName, path(fileName, devicePixelRatio * scale, size * devicePixelRatio)),
+              size, devicePixelRatio);
   }
-  return *fitted_.insert(key, QPixmap::fromImage(std::move(image)));
+  // Only the latest size of each picture is kept: a window dragged larger makes a new one at
+  // every step.
+  const QString previous = lastFitted_.value(fileName);
+  if (!previous.isEmpty() && previous != key) {
+    fitted_.remove(previous);
+    sources_.remove(previous);
+  }
+  lastFitted_.insert(fileName, key);
+  sources_.insert(key, made.source);
+  return *fitted_.insert(key, QPixmap::fromImage(std::move(made.image)));
 }
 
-void ImageCache::prefetch(const QString& fileName, QSize size, qreal devicePixelRatio) {
+const QImage& ImageCache::decoded(const QString& fileName, const QString& file) {
+  // A window dragged larger fits every picture again at every step: the drawing it is fitted
+  // from is read once, and only the one in use for each picture is kept.
+  const QString previous = decodedFor_.value(fileName);
+  if (!previous.isEmpty() && previous != file) decoded_.remove(previous);
+  decodedFor_.insert(fileName, file);
+  auto it = decoded_.find(file);
+  if (it == decoded_.end()) it = decoded_.insert(file, readImage(file));
+  return *it;
+}
+
+QSize ImageCache::sourceOf(const QString& fileName, QSize size, qreal devicePixelRatio) const {
+  return sources_.value(fittedKey(fileName, size, devicePixelRatio));
+}
+
+void ImageCache::prefetch(const QString& fileName, QSize size, qreal devicePixelRatio,
+                          qreal scale) {
   const QString key = fittedKey(fileName, size, devicePixelRatio);
   if (fileName.isEmpty() || fitted_.contains(key) || pending_.count(key)) return;
-  auto task = std::make_shared<std::packaged_task<QImage()>>(
-      [file = path(fileName, devicePixelRatio), size, devicePixelRatio] {
-        return readFitted(file, size, devicePixelRatio);
-      });
+  auto task = std::make_shared<std::packaged_task<Fitted()>>(
+      [file = path(fileName, devicePixelRatio * scale, size * devicePixelRatio), size,
+       devicePixelRatio] { return readFitted(file, size, devicePixelRatio); });
   pending_.emplace(key, task->get_future());
   QThreadPool::globalInstance()->start([task] { (*task)(); });
 }

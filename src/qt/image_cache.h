@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <future>
 #include <map>
 
@@ -13,30 +14,51 @@ namespace view {
 
 class ImageCache {
  public:
+  // Each picture is drawn at its designed size ("name.png") and at these multiples of it
+  // ("name@2x.png" and so on), so that a picture is never shown larger than it was drawn: up to
+  // the largest zoom on a screen of double density.
+  static constexpr std::array<int, 5> kDrawnFactors{1, 2, 3, 4, 6};
+
   explicit ImageCache(QString dataFolder) : folder_(std::move(dataFolder)) {}
 
-  // The picture as stored, in its finest drawing (it is drawn transformed), kept once loaded.
-  const QPixmap& get(const QString& fileName);
+  // The picture in the smallest drawing that covers `factor` device pixels per designed unit
+  // (it is drawn transformed), kept once loaded.
+  const QPixmap& get(const QString& fileName, qreal factor);
 
-  // The picture scaled once to the size it is shown at (the files are drawn for high-density
-  // screens): a repaint is then a plain copy, and only the smaller copy is kept.
-  const QPixmap& fitted(const QString& fileName, QSize size, qreal devicePixelRatio);
+  // The picture scaled once to the size it is shown at, from a drawing at least that large: a
+  // repaint is then a plain copy, and only the smaller copy is kept. `scale` is the window's
+  // factor over its designed size, `size` the box on screen.
+  const QPixmap& fitted(const QString& fileName, QSize size, qreal devicePixelRatio,
+                        qreal scale = 1);
 
   // Starts reading and scaling a picture that is about to be shown on another thread, so that
   // it is ready (or nearly) when the first frame is painted; `fitted` takes the result.
-  void prefetch(const QString& fileName, QSize size, qreal devicePixelRatio);
+  void prefetch(const QString& fileName, QSize size, qreal devicePixelRatio, qreal scale = 1);
+
+  // The size of the drawing a fitted picture was made from (empty before it was made).
+  QSize sourceOf(const QString& fileName, QSize size, qreal devicePixelRatio) const;
+
+  struct Fitted {
+    QImage image;
+    QSize source;
+  };
 
  private:
   QString fittedKey(const QString& fileName, QSize size, qreal devicePixelRatio) const;
-  // The file of a picture for a screen of this density: "name@2x.png" beside "name.png" is
-  // the same picture drawn at twice the size.
-  QString path(const QString& fileName, qreal devicePixelRatio) const;
-  static constexpr qreal kFinest = 2;
+  // The file of the smallest drawing of a picture at least `factor` times its designed size
+  // ("name@3x.png" beside "name.png") and at least `pixels` large, or the largest there is.
+  QString path(const QString& fileName, qreal factor, QSize pixels) const;
+  // The drawing in `file`, read once and kept while it is the one `fileName` is fitted from.
+  const QImage& decoded(const QString& fileName, const QString& file);
 
   QString folder_;
   QHash<QString, QPixmap> cache_;
   QHash<QString, QPixmap> fitted_;
-  std::map<QString, std::future<QImage>> pending_;  // by fitted key
+  QHash<QString, QSize> sources_;
+  QHash<QString, QString> lastFitted_;              // each picture's fitted key
+  QHash<QString, QImage> decoded_;                  // by file
+  QHash<QString, QString> decodedFor_;              // each picture's file in `decoded_`
+  std::map<QString, std::future<Fitted>> pending_;  // by fitted key
 };
 
 }  // namespace view

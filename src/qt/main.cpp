@@ -10,6 +10,10 @@
 #include "qt/shutdown.h"
 #include "qt/single_instance.h"
 #include "qt/state_dump.h"
+#include "qt/window_size.h"
+
+// The main window's name in the settings file.
+constexpr QStringView kMainWindow = u"mainWindow";
 
 int main(int argc, char* argv[]) {
   if (const auto answered = view::answerCommandLine(argc, argv)) return *answered;
@@ -34,8 +38,11 @@ int main(int argc, char* argv[]) {
   if (!form.FormCreate()) return 1;
   window.sync();
   view::closeOnShutdown(window);
+  const QSize designed = window.viewport().designedAt(1);
+  view::restoreWindowSize(window, kMainWindow, designed);
   window.show();
   const int rc = QApplication::exec();
+  view::rememberWindowSize(window, kMainWindow, designed);
   form.FormDestroy();
   return rc;
 }

@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 
@@ -21,6 +24,7 @@
 #include "qt/control_widgets.h"
 #include "qt/follower.h"
 #include "qt/unchosen_input.h"
+#include "qt/window_size.h"
 
 namespace view {
 
@@ -85,7 +89,7 @@ constexpr int kSoundIndent = 4;
 // above the bars and the control, which would cover a ring drawn by the window itself.
 class HeldFocusRing : public QWidget {
  public:
-  explicit HeldFocusRing(QWidget* parent) : QWidget(parent) {
+  HeldFocusRing(const Viewport& viewport, QWidget* parent) : QWidget(parent), viewport_(viewport) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
@@ -94,8 +98,11 @@ class HeldFocusRing : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    drawFocusRing(p, rect(), height() / 2.0);
+    drawScaledFocusRing(p, rect(), viewport_.scale(), height() / 2.0);
   }
+
+ private:
+  const Viewport& viewport_;
 };
 
 // Appends the control's stacking key, its ancestors' z-orders from the top down to its own.
@@ -107,10 +114,16 @@ void appendStackingKey(const ui::Control& c, std::vector<int>& keys) {
 
 }  // namespace
 
-MainView::MainView(TForm1& form, const QString& dataFolder) : form_(form), images_(dataFolder) {
+MainView::MainView(TForm1& form, const QString& dataFolder)
+    : form_(form),
+      viewport_(QSizeF(form.Form.clientWidth, form.Form.clientHeight)),
+      images_(dataFolder) {
   installAccessibleInterfaces();
   setWindowTitle(form.Form.caption);
-  setFixedSize(qRound(form.Form.clientWidth), qRound(form.Form.clientHeight));
+  // The designed size is the smallest; the largest is the screen's (fitScreen).
+  setMinimumSize(viewport_.designedAt(1));
+  resize(viewport_.designedAt(1));
+  viewport_.fit(size());
   // The window holds the focus for a greyed-out control (holdFocus) and is in the Tab chain, but
   // a click does not take it: a click on a button or on the background would leave the arrow
   // keys with nothing, hide the board's ring and repaint the whole window.
@@ -153,7 +166,7 @@ void MainView::addEntry(ui::Control& model, QWidget* widget, std::function<void(
 void MainView::build() {
   entries_.clear();
   for (ui::Shape* bar : {&form_.Rectangle3, &form_.Rectangle4}) {
-    auto* w = new ShapeWidget(*bar, nullptr, images_, this);
+    auto* w = new ShapeWidget(*bar, nullptr, images_, viewport_, this);
     addEntry(*bar, w, [w] { w->apply(); });
   }
   buildBoard();
@@ -164,17 +177,17 @@ void MainView::build() {
   for (ui::Label* l : form_.LblHantei) labels.push_back(l);
   for (ui::Label& l : form_.PanelHint) labels.push_back(&l);
   for (ui::Label* l : labels) {
-    auto* w = new LabelWidget(*l, this);
+    auto* w = new LabelWidget(*l, viewport_, this);
     addEntry(*l, w, [w] { w->apply(); });
   }
   for (ui::Picture* p : {&form_.Image1, &form_.Image2, &form_.ImgLogo, &form_.ImgTitle}) {
-    auto* w = new PictureWidget(*p, images_, this);
+    auto* w = new PictureWidget(*p, images_, viewport_, this);
     addEntry(*p, w, [w] { w->apply(); });
   }
   auto* picture = static_cast<PictureWidget*>(widgetFor(form_.ImgTitle));
   picture->onEnter = [this] { gate(form_.ImgTitle, [this] { form_.ImgTitleMouseEnter(); }); };
   for (int t = 0; t < 16; ++t) {
-    auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], this);
+    auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], viewport_, this);
     // A click on a tile keeps the keys with the board: without this the window would take the
     // focus at the press and the board take it back at the release, repainting the whole board.
     w->setFocusPolicy(Qt::ClickFocus);
@@ -182,7 +195,7 @@ void MainView::build() {
     w->onClick = [this, t] { clickTile(t); };
     addEntry(form_.PanelMoji[t], w, [w] { w->apply(); });
   }
-  auto* badge = new ShapeWidget(form_.RectNewRecord, &form_.ImgNewRecord, images_, this);
+  auto* badge = new ShapeWidget(form_.RectNewRecord, &form_.ImgNewRecord, images_, viewport_, this);
   addEntry(form_.RectNewRecord, badge, [badge] { badge->apply(); });
   buildInputs();
   buildModeControls();
@@ -194,11 +207,12 @@ void MainView::build() {
   follower_ = std::make_unique<Follower>(
       form_, Follower::Targets{board_, announcer_, [this]() -> QWidget* { return edit_; }});
   addStatusKey();
+  addViewKeys();
   board_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainView::buildBoard() {
-  board_ = new BoardWidget(this);
+  board_ = new BoardWidget(viewport_, this);
   board_->onKey = [this](TForm1::BoardKey key) {
     const QString refused = refusedKeyAnnouncement(form_, key);
     gate(form_.Rectangle1, [this, key] { form_.BoardKeyDown(key); });
@@ -211,6 +225,13 @@ void MainView::buildBoard() {
   board_->cells.press = [this](int cell) { pressCell(cell); };
   board_->cells.gap = [this] { return form_.ShownBoard().SpaceNo; };
   board_->cells.tile = [this](int cell) { return form_.ShownBoard().Map[cell].No; };
+  board_->cells.rect = [this](int cell) {
+    // The cell where its tile is drawn, in the board's own coordinates.
+    const ui::Control& board = form_.Rectangle1;
+    const double w = board.width / 4, h = board.height / 4;
+    const QPointF at = board.absolutePosition() + QPointF(w * (cell % 4), h * (cell / 4));
+    return viewport_.toPixels(QRectF(at, QSizeF(w, h))).translated(-board_->pos());
+  };
   addEntry(form_.Rectangle1, board_);
 }
 
@@ -243,7 +264,7 @@ void MainView::clickTile(int tile) {
 
 void MainView::buildButtons() {
   for (const auto& [button, click] : form_.ButtonBar()) {
-    auto* w = new PictureButton(*button, images_, this);
+    auto* w = new PictureButton(*button, images_, viewport_, this);
     std::function<void()> handler = [this, click = click] { (form_.*click)(); };
     connect(w, &QAbstractButton::clicked, this,
             [this, button = button, handler] { gate(*button, handler); });
@@ -271,7 +292,7 @@ void MainView::addStatusKey() {
 
 void MainView::buildPracticeEdit() {
   edit_ = new QLineEdit(this);
-  edit_->setFont(toFont(form_.EditRenshuLevel.font));
+  edit_->setFont(viewport_.font(form_.EditRenshuLevel.font));
   edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   edit_->setInputMethodHints(Qt::ImhDigitsOnly);
   edit_->setAccessibleName(form_.EditRenshuLevel.hint);
@@ -373,18 +394,22 @@ void MainView::prefetchPictures() {
   }
 }
 
-void MainView::syncEntry(const Entry& e) {
+QRect MainView::placeOf(const Entry& e) const {
   const ui::Control& c = *e.model;
   const QPointF at = c.absolutePosition();
-  QRect geometry(QPoint(qRound(at.x()), qRound(at.y())),
-                 QPoint(qRound(at.x() + c.width) - 1, qRound(at.y() + c.height) - 1));
-  if (c.name == form_.RectNewRecord.name)
-    geometry = static_cast<ShapeWidget*>(e.widget)->boundingBox(at);
-  if (e.widget == sound_) geometry.setLeft(geometry.left() + kSoundIndent);
+  QRectF designed(at, QSizeF(c.width, c.height));
+  if (&c == &form_.RectNewRecord) designed = static_cast<ShapeWidget*>(e.widget)->boundingBox(at);
+  if (e.widget == sound_) designed.setLeft(designed.left() + kSoundIndent);
   if (e.widget == board_) {
-    const int m = BoardWidget::kRingMargin;
-    geometry.adjust(-m, -m, m, m);
+    const qreal m = BoardWidget::kRingMargin;
+    designed.adjust(-m, -m, m, m);
   }
+  return viewport_.toPixels(designed);
+}
+
+void MainView::syncEntry(const Entry& e) {
+  const ui::Control& c = *e.model;
+  const QRect geometry = placeOf(e);
   if (e.widget->geometry() != geometry) e.widget->setGeometry(geometry);
   const bool enabled = ui::isEnabled(c), visible = ui::isShown(c);
   if ((!enabled || !visible) && e.widget == focusWidget()) holdFocus(e.widget);
@@ -460,14 +485,14 @@ void MainView::holdFocus(QWidget* leaving) {
 }
 
 void MainView::showHeldRing(bool show) {
-  if (!heldRing_) heldRing_ = new HeldFocusRing(this);
+  if (!heldRing_) heldRing_ = new HeldFocusRing(viewport_, this);
   if (!show || !focusHeldAt_) {
     heldRing_->hide();
     return;
   }
   // Around the control's place, wide enough to show beside it while it is greyed out.
-  constexpr int kMargin = 3;
-  heldRing_->setGeometry(focusHeldAt_->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+  const int m = viewport_.pixels(3);
+  heldRing_->setGeometry(focusHeldAt_->geometry().adjusted(-m, -m, m, m));
   heldRing_->raise();
   heldRing_->show();
 }
@@ -503,18 +528,103 @@ void MainView::closeEvent(QCloseEvent* e) {
 }
 
 void MainView::showEvent(QShowEvent*) {
+  fitScreen();
   if (!fontsApplied_) windowHandle()->installEventFilter(this);
 }
 
 void MainView::applyFonts() {
+  const bool first = !fontsApplied_;
   fontsApplied_ = true;
+  // A font set again, even the same, goes down to every child: a window dragged a few pixels
+  // keeps its fonts, so only those that changed are set.
+  const auto set = [first](QWidget* w, const QFont& f) {
+    if (first || w->font() != f) w->setFont(f);
+  };
   // Every control names its own font, so this one shows nowhere; but a control lays out its
   // text once before its own font is set, and with a Japanese font inherited here that first
   // layout does not load the desktop's default font as well.
-  setFont(toFont(ui::Font{}));
-  sound_->setFont(toFont(ui::Font{QString(), 13, false}));
-  for (QRadioButton* r : {honban_, renshu_}) r->setFont(toFont(form_.RadioButtonHonban.font));
-  combo_->setFont(toFont(form_.ComboBoxKyu.font));
+  const QFont plain = viewport_.font(ui::Font{});
+  if (first || font() != plain) {
+    setFont(plain);
+    // The buttons' tooltips grow with the window, or a large window carries tiny notes.
+    QToolTip::setFont(plain);
+  }
+  set(sound_, viewport_.font(ui::Font{QString(), 13, false}));
+  for (QRadioButton* r : {honban_, renshu_}) set(r, viewport_.font(form_.RadioButtonHonban.font));
+  set(combo_, viewport_.font(form_.ComboBoxKyu.font));
+  if (edit_) set(edit_, viewport_.font(form_.EditRenshuLevel.font));
+}
+
+void MainView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const double before = viewport_.scale();
+  const QPointF offset = viewport_.offset();
+  viewport_.fit(size());
+  if (viewport_.scale() == before && viewport_.offset() == offset) return;
+  relayout();
+}
+
+void MainView::relayout() {
+  if (entries_.empty()) return;
+  for (const Entry& e : entries_) {
+    const QRect geometry = placeOf(e);
+    if (e.widget->geometry() != geometry) e.widget->setGeometry(geometry);
+  }
+  if (fontsApplied_) applyFonts();
+  if (heldRing_ && heldRing_->isVisible()) showHeldRing(true);
+  update();
+}
+
+void MainView::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && leaveFullScreen_)
+    leaveFullScreen_->setEnabled(isFullScreen());
+}
+
+void MainView::fitScreen() {
+  // A screen that tells no size yet (Wayland, before the window is on it) bounds nothing.
+  const QScreen* s = screen();
+  if (s && !s->size().isEmpty())
+    setMaximumSize(s->size().expandedTo(minimumSize()));
+  else
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void MainView::addViewKeys() {
+  const auto key = [this](const QKeySequence& sequence, auto action) {
+    auto* shortcut = new QShortcut(sequence, this);
+    connect(shortcut, &QShortcut::activated, this, action);
+    return shortcut;
+  };
+  for (const QKeySequence& in :
+       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+    key(in, [this] { setZoomStep(zoomStep() + 1); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { setZoomStep(zoomStep() - 1); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoomStep(0); });
+  key(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
+  // Escape is no key of the game's: it leaves full screen, and only there does it do anything.
+  leaveFullScreen_ = key(QKeySequence(Qt::Key_Escape), [this] { toggleFullScreen(); });
+  leaveFullScreen_->setEnabled(false);
+}
+
+void MainView::toggleFullScreen() {
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    fitScreen();
+    showFullScreen();
+  }
+}
+
+int MainView::zoomStep() const {
+  return zoomStepAt(viewport_.scale());
+}
+
+void MainView::setZoomStep(int step) {
+  if (isFullScreen() || isMaximized()) showNormal();
+  fitScreen();
+  const QScreen* s = screen();
+  resize(zoomedSize(step, viewport_.designedAt(1), s ? s->availableGeometry().size() : QSize()));
 }
 
 bool MainView::eventFilter(QObject* watched, QEvent* event) {

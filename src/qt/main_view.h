@@ -11,11 +11,13 @@
 #include "app/form1.h"
 #include "qt/image_cache.h"
 #include "qt/style.h"
+#include "qt/viewport.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
+class QShortcut;
 
 namespace view {
 
@@ -54,6 +56,13 @@ class MainView : public QWidget {
 
   QWidget* widgetFor(const ui::Control& control) const;
 
+  // How the designed window is shown at the window's present size.
+  const Viewport& viewport() const { return viewport_; }
+  // The zoom keys' steps (100 % to 300 %, see window_size.h): the window takes the step's size,
+  // or the largest step the screen holds. Leaves full screen and maximised first.
+  void setZoomStep(int step);
+  int zoomStep() const;
+
   // Runs once, just after the first frame is on screen: for work the window can show without.
   std::function<void()> afterFirstFrame;
   // Runs after every sync, when set.
@@ -61,6 +70,8 @@ class MainView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void changeEvent(QEvent*) override;
   void showEvent(QShowEvent*) override;
   void closeEvent(QCloseEvent*) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +100,14 @@ class MainView : public QWidget {
   void syncTimer();
   void addShortcut(const ui::Button& button, const std::function<void()>& handler);
   void addStatusKey();
+  // Zoom, full screen and back: the window's own keys, apart from the game's.
+  void addViewKeys();
+  void toggleFullScreen();
+  // The window's place on screen: the largest size is the screen's.
+  void fitScreen();
+  // Every control's place and font again, after the factor changed.
+  void relayout();
+  QRect placeOf(const Entry& e) const;
   void buildBoard();
   // Runs a handler of the model, then syncs: for what is not the player's input.
   void run(const std::function<void()>& handler);
@@ -105,6 +124,7 @@ class MainView : public QWidget {
   void showHeldRing(bool show);
 
   TForm1& form_;
+  Viewport viewport_;
   ImageCache images_;
   std::vector<Entry> entries_;
   QTimer timer_;
@@ -114,6 +134,7 @@ class MainView : public QWidget {
   UnchosenInputFilter* unchosen_ = nullptr;
   QWidget* focusHeldAt_ = nullptr;
   QWidget* heldRing_ = nullptr;
+  QShortcut* leaveFullScreen_ = nullptr;
   QLineEdit* edit_ = nullptr;
   QRadioButton* honban_ = nullptr;
   QRadioButton* renshu_ = nullptr;

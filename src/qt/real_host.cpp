@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -13,8 +12,15 @@
 
 #include "qt/form2_dialog.h"
 #include "qt/style.h"
+#include "qt/user_settings.h"
+#include "qt/window_size.h"
 
 namespace view {
+
+namespace {
+// The secondary window's name in the settings file.
+constexpr QStringView kSecondaryWindow = u"secondaryWindow";
+}  // namespace
 
 RealHost::RealHost()
     : rng_(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF)) {}
@@ -48,7 +54,10 @@ bool RealHost::confirm(const QString& text) {
 void RealHost::showModal(TForm2& form) {
   sync();
   Form2Dialog dialog(form, window_);
+  const QSize designed = dialog.viewport().designedAt(1);
+  restoreWindowSize(dialog, kSecondaryWindow, designed);
   dialog.exec();
+  rememberWindowSize(dialog, kSecondaryWindow, designed);
 }
 
 void RealHost::processEvents() {
@@ -90,10 +99,7 @@ void RealHost::terminate(int exitCode) {
 }
 
 QString RealHost::setting(const QString& key, const QString& defaultValue) {
-  // ~/.config/kuminarabe/kuminarabe.conf, a plain key file a person can edit.
-  QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kuminarabe"),
-                     QStringLiteral("kuminarabe"));
-  return settings.value(key, defaultValue).toString();
+  return userSettings()->value(key, defaultValue).toString();
 }
 
 QString RealHost::programFolder() {

@@ -26,7 +26,7 @@ import time
 from pathlib import Path
 
 from key_delivery import send_key
-from xserver import Failure, check, reported, start_x
+from xserver import Failure, check, drawn_cell, reported, resize_window, start_x, window_geometry
 
 WAIT_SECONDS = 30
 DATA_FOLDER = Path("Documents") / "ほしかげ舎" / "KuminarabeData"
@@ -312,6 +312,60 @@ def close_and_resume(game):
     game.close()
 
 
+# Arrow keys by the way the gap goes: a tile moves the way the arrow points, into the gap.
+GAP_MOVES = {"Up": 4, "Down": -4, "Left": 1, "Right": -1}
+
+
+def moves_at_one_and_a_half(program):
+    """A few moves by mouse and keys in a window made 1.5 times larger through the X server, at
+    the places the design puts the cells at that factor; the size comes back at the next start."""
+    server = start_x("1920x1200")
+    game = None
+    try:
+        with tempfile.TemporaryDirectory() as home:
+            game = Game(program, Path(home))
+            game.start()
+            game.wait_for("the title phase ends", lambda s: s["enabled"]["BtnShutudai"])
+            resize_window(game.window, 908, 900)
+            geometry = window_geometry(game.window)
+            for _ in range(2):
+                board = game.state()["board"]
+                gap = board.index("")
+                cell = gap - 1 if gap % 4 else gap + 1
+                left, top, w, h = drawn_cell(geometry, cell)
+                xdotool("mousemove", "--sync", round(left + w / 2), round(top + h / 2),
+                        "click", "1")
+                game.wait_for(f"a click at the cell {cell} drawn at 1.5x slides its tile",
+                              lambda s, c=cell, t=board[cell]: s["board"][c] == ""
+                              and s["board"][gap] == t)
+            for _ in range(2):
+                board = game.state()["board"]
+                gap = board.index("")
+                key = next(k for k, d in GAP_MOVES.items()
+                           if 0 <= gap + d < 16 and (abs(d) == 4 or (gap + d) // 4 == gap // 4))
+                game.keys(key)
+                game.wait_for(f"{key} slides a tile at 1.5x",
+                              lambda s, g=gap + GAP_MOVES[key]: s["board"][g] == "")
+            state = game.state()
+            for cell in range(16):
+                if f"cell{cell}" not in state["at"]:
+                    continue
+                left, top, w, h = drawn_cell(geometry, cell)
+                x, y = state["at"][f"cell{cell}"]
+                check(abs(x - (left + w / 2)) <= 2 and abs(y - (top + h / 2)) <= 2,
+                      f"cell {cell} is drawn where the design puts it at 1.5x")
+            game.close()
+            game.start()
+            check(window_geometry(game.window)[2:] == (908, 900),
+                  "the window opens again at the size it was left at")
+            game.close()
+    finally:
+        if game and game.process and game.process.poll() is None:
+            game.process.kill()
+        server.terminate()
+        server.wait()
+
+
 def main(argv):
     if len(argv) != 2:
         print(__doc__.strip(), file=sys.stderr)
@@ -336,10 +390,11 @@ def main(argv):
                     game.process.wait()
 
     try:
-        return reported(play)
+        failed = reported(play)
     finally:
         server.terminate()
         server.wait()
+    return failed or reported(lambda: moves_at_one_and_a_half(os.path.abspath(argv[1])))
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

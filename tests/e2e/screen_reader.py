@@ -22,7 +22,7 @@ import pyatspi
 from gi.repository import GLib
 
 from key_delivery import send_key
-from xserver import Failure, check, reported, start_x
+from xserver import Failure, check, drawn_cell, reported, resize_window, start_x, window_geometry
 
 WAIT_SECONDS = 20
 WATCHED_EVENTS = ("object:state-changed:focused", "object:property-change:accessible-name",
@@ -293,15 +293,53 @@ def check_the_game(game, state_file, printing):
     secondary_windows(app, window, state_file)
 
 
+def extents_at_double_size(program):
+    """One run in a window made twice as large: every cell a reader reports stands where the
+    cell is drawn at that size."""
+    with tempfile.TemporaryDirectory() as home:
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config",
+                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        game = subprocess.Popen([program], env=env)
+        try:
+            window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                     str(game.pid)], capture_output=True, text=True,
+                                    check=True).stdout.split()[0]
+            app = wait_until("no application on the bus", lambda: next(
+                (a for a in pyatspi.Registry.getDesktop(0)
+                 if a is not None and a.name == "くみならべ" and a.get_process_id() == game.pid),
+                None))
+            frame = wait_until("no window", lambda: app[0] if app.childCount else None)
+            table = wait_until("no board",
+                               lambda: (by_role(frame, pyatspi.ROLE_TABLE) or [None])[0])
+            resize_window(window, 1210, 1200)
+            geometry = window_geometry(window)
+
+            def off_by(cell):
+                e = table[cell].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                want = drawn_cell(geometry, cell)
+                return max(abs(e.x - want[0]), abs(e.y - want[1]), abs(e.width - want[2]),
+                           abs(e.height - want[3]))
+
+            wait_until("the cells' extents did not follow the resize",
+                       lambda: all(off_by(c) <= 2 for c in range(16)))
+            check(all(off_by(c) <= 2 for c in range(16)),
+                  "at 2x every cell a reader reports stands where it is drawn")
+        finally:
+            # Ended before its home is removed: it writes its state file to the last.
+            game.kill()
+            game.wait()
+
+
 def main(argv):
     if len(argv) < 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     printing = "--print" in argv
-    server = start_x()
+    server = start_x("1920x1200")  # room for the window at twice its size
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    program = os.path.abspath(argv[1])
     try:
-        return reported(lambda: read_the_game(os.path.abspath(argv[1]), printing))
+        return reported(lambda: read_the_game(program, printing) or extents_at_double_size(program))
     finally:
         bus.terminate()
         server.terminate()

@@ -66,9 +66,39 @@ class ImageCacheTest : public QObject {
     writePicture(dir.filePath(u"pair@2x.png"_s), QSize(20, 10), Qt::blue);
     writePicture(dir.filePath(u"solo.png"_s), QSize(10, 5), Qt::green);
     view::ImageCache cache(dir.path());
-    QCOMPARE(cache.get(u"pair.png"_s).size(), QSize(20, 10));
-    QCOMPARE(cache.get(u"solo.png"_s).size(), QSize(10, 5));
-    QVERIFY(cache.get(u"missing.png"_s).isNull());
+    QCOMPARE(cache.get(u"pair.png"_s, 2).size(), QSize(20, 10));
+    QCOMPARE(cache.get(u"solo.png"_s, 2).size(), QSize(10, 5));
+    QVERIFY(cache.get(u"missing.png"_s, 2).isNull());
+  }
+
+  void drawingByFactor_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QSize>("source");
+    // many.png is drawn at 1, 2, 3 and 6 times its 10 x 5 (no 4x): the smallest drawing that
+    // covers the device pixels is read, or the largest there is.
+    QTest::newRow("designed size") << 1.0 << 1.0 << QSize(10, 5);
+    QTest::newRow("window at 125 %") << 1.0 << 1.25 << QSize(20, 10);
+    QTest::newRow("window at 250 %") << 1.0 << 2.5 << QSize(30, 15);
+    QTest::newRow("window at 300 %") << 1.0 << 3.0 << QSize(30, 15);
+    QTest::newRow("double density at 200 %, no 4x drawing") << 2.0 << 2.0 << QSize(60, 30);
+    QTest::newRow("double density at 300 %") << 2.0 << 3.0 << QSize(60, 30);
+    QTest::newRow("beyond the largest") << 2.0 << 4.0 << QSize(60, 30);
+  }
+  void drawingByFactor() {
+    QFETCH(qreal, ratio);
+    QFETCH(qreal, scale);
+    QFETCH(QSize, source);
+    QTemporaryDir dir;
+    writePicture(dir.filePath(u"many.png"_s), QSize(10, 5), Qt::red);
+    for (int n : {2, 3, 6})
+      writePicture(dir.filePath(u"many@%1x.png"_s.arg(n)), QSize(10, 5) * n, Qt::blue);
+    view::ImageCache cache(dir.path());
+    const QSize box = (QSizeF(10, 5) * scale).toSize();
+    const QImage shown = cache.fitted(u"many.png"_s, box, ratio, scale).toImage();
+    QCOMPARE(shown.size(), box * ratio);
+    QCOMPARE(cache.sourceOf(u"many.png"_s, box, ratio), source);
+    QCOMPARE(cache.get(u"many.png"_s, ratio * scale).size(), source);
   }
 };
 

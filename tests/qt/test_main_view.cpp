@@ -1,6 +1,7 @@
 // The real widgets: the window builds with its designed geometry, a click reaches its handler,
 // keys slide tiles, and the timer follows the model.
 #include <QAccessible>
+#include <QScreen>
 #include <QtTest>
 
 #include "app/form1.h"
@@ -43,7 +44,9 @@ class MainViewTest : public QObject {
 
   void designedWindow() {
     QCOMPARE(view_->size(), QSize(605, 600));
-    QCOMPARE(view_->minimumSize(), view_->maximumSize());
+    // It opens at its designed size, the smallest it takes; the largest is the screen's.
+    QCOMPARE(view_->minimumSize(), QSize(605, 600));
+    QCOMPARE(view_->maximumSize(), view_->screen()->size());
     QCOMPARE(view_->windowTitle(), QStringLiteral("くみならべ"));
     QWidget* tile6 = view_->widgetFor(form_->PanelMoji[6]);
     QVERIFY(tile6);

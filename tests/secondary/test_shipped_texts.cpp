@@ -70,9 +70,11 @@ class TestShippedTexts : public QObject {
   void helpNamesTheKeysAndButtons() {
     const QString text = linesOf(u"help.txt"_s).join(u'\n');
     for (const QString& word :
-         {u"矢印キー"_s, u"Enter"_s, u"スペース"_s, u"H：ヒント"_s, u"R：やり直し"_s,
-          u"A：正解例"_s, u"N：出題"_s, u"S：成績を見る"_s, u"E：問題の追加"_s, u"F1：操作方法"_s,
-          u"本番"_s, u"練習"_s, u"10手"_s, u"効果音"_s, u"最短記録"_s})
+         {u"矢印キー"_s,      u"Enter"_s,        u"スペース"_s,    u"H：ヒント"_s,
+          u"R：やり直し"_s,   u"A：正解例"_s,    u"N：出題"_s,     u"S：成績を見る"_s,
+          u"E：問題の追加"_s, u"F1：操作方法"_s, u"Ctrl+プラス"_s, u"Ctrl+マイナス"_s,
+          u"Ctrl+0"_s,        u"F11"_s,          u"Esc"_s,         u"本番"_s,
+          u"練習"_s,          u"10手"_s,         u"効果音"_s,      u"最短記録"_s})
       QVERIFY2(text.contains(word), qPrintable(word));
   }
 
