@@ -227,7 +227,8 @@ def practice_and_back_after_a_judgement(game):
     game.wait_for("Down on 本番 walks to 練習 and turns to practice",
                   lambda s: s["practice"] and s["focus"] == "練習" and "count" in s["at"])
     game.click("本番")
-    game.wait_for("back in real play again", lambda s: not s["practice"] and s["focus"] == "本番")
+    game.wait_for("back in real play again, the keys left on 練習 where the arrow put them",
+                  lambda s: not s["practice"] and s["focus"] == "練習")
 
 
 def grade_through_the_popup(game):
