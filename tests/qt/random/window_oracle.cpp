@@ -111,7 +111,7 @@ void WindowOracle::follow(const Act& act) {
   followBoard(act, g);
   followFocus(act, g);
   if (!g.renshu && !g.title && g.solving)
-    real_ = Left{true, g.question, g.moves, g.total, slid_, hintTaken_};
+    real_ = Left{true, g.question, g.moves, g.total, slid_, hintTaken_, g.cells};
   last_ = g;
 }
 
@@ -121,7 +121,9 @@ void WindowOracle::followBoard(const Act& act, const Game& g) {
     // A question taken up again (back from practice, or at the title's end) is where the player
     // left it; any other is fresh.
     const bool again = !g.renshu && real_.known && g.question == real_.question;
-    slid_ = again && real_.slid;
+    // A tile may already have slid in the pump that set the question.
+    const bool slidSince = hasGap(g.cells) && g.cells != (again ? real_.cells : g.start);
+    slid_ = (again && real_.slid) || slidSince;
     hintTaken_ = again && real_.hint;
     if (again && g.solving && backToReal && (g.moves != real_.moves || g.total != real_.total)) {
       pending_ << QStringLiteral(
@@ -165,8 +167,10 @@ void WindowOracle::followFocus(const Act& act, const Game& g) {
   QWidget* view = scene_.view.get();
   QWidget* now = view->focusWidget();
   QWidget* was = focus_.data();
+  // The player's own move, even one that came back where it started (the question went live and
+  // sent the keys to the board, then Tab in its pump walked on).
   bool chosen = false;
-  if (now != was) {
+  {
     const bool walked = act.isKey(Qt::Key_Tab) || act.isKey(Qt::Key_Backtab);
     // A press on a control, or on a tile (the board takes the keys for it), or where a picture
     // over the board gave way to the pointer on its way there. The press may be an input still
@@ -203,6 +207,8 @@ QString WindowOracle::unexpectedFocus(const Act& act, const Game& g, QWidget* wa
   const bool wentLive = g.solving && (!last_.solving || g.question != last_.question);
   const bool hid = left && left != view && !left->isVisible();
   const bool greyed = was != view && was->isVisible() && !was->isEnabled();
+  // A question set and judged within the same input (a drop in its pump): it went live.
+  if (now == board && g.question != last_.question) return {};
   QWidget* expected = now;
   QString why;
   if (wentLive) {

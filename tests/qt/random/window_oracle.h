@@ -114,6 +114,7 @@ class WindowOracle : public QObject {
     QString question;
     int moves = 0, total = 0;
     bool slid = false, hint = false;
+    std::array<int, 16> cells{};
   } real_;
   QPointer<QWidget> heldFor_;  // the control the window holds the focus for
   QPointer<QWidget> focus_;    // the main window's focus widget after the last input
