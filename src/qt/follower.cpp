@@ -1,6 +1,7 @@
 #include "qt/follower.h"
 
 #include <QWidget>
+#include <utility>
 
 #include "app/form1.h"
 #include "qt/announcer.h"
@@ -19,14 +20,21 @@ namespace view {
 //   mode switched back to a question, a saved game
 //   resumed
 //   practice mode asks for a count                      the count box
-//   the focused control greyed out or hid               held where it was: the window keeps
-//   (e.g. ヒント, やり直し, the count box)              the keys, rings the control's place,
+//   the focused control greyed out                      held where it was: the window keeps
+//   (e.g. ヒント, やり直し, the count box in a replay)   the keys, rings the control's place,
 //                                                       and Tab goes on from it (MainView)
+//   the focused control hid, or the one the focus was   the board while a question is live,
+//   held for (the count box on the way back to 本番)    else the control the player just used
+//                                                       (e.g. 本番), else the board
+//   an arrow on a focused mode button                   the other mode button, which it turns
+//                                                       on (Qt's own)
 //   a box or window closed                              back where it was (Qt), or held as
 //                                                       above when that control greyed out
 //   anything else                                       unchanged
 //
 // The board is never where a greyed control's key goes: Space there drops the waiting tile.
+// A hidden control's place is never held: other controls take it (the total count stands where
+// the count box was), and a ring there would seem to belong to them.
 
 Follower::Follower(const TForm1& form, Targets targets)
     : form_(form), targets_(std::move(targets)) {
@@ -123,11 +131,22 @@ void Follower::followBoard(const ModelChanges& c) {
 }
 
 void Follower::followFocus(const ModelChanges& c) {
+  const bool hid = std::exchange(focusedHid_, false);
   if (c.questionWentLive) {
     targets_.board->setFocus(Qt::OtherFocusReason);
-  } else if (c.countAsked) {
-    if (QWidget* box = targets_.countBox()) box->setFocus(Qt::OtherFocusReason);
+  } else if (QWidget* box = c.countAsked ? targets_.countBox() : nullptr) {
+    box->setFocus(Qt::OtherFocusReason);
+  } else if (hid) {
+    focusAfterHiding()->setFocus(Qt::OtherFocusReason);
   }
+}
+
+QWidget* Follower::focusAfterHiding() const {
+  if (form_.Kaitothu && form_.WaitingTileUp()) return targets_.board;
+  QWidget* used = targets_.lastUsed();
+  const bool takesFocus = used && used->isVisible() && used->isEnabled() &&
+                          (used->focusPolicy() & Qt::TabFocus) && !used->focusProxy();
+  return takesFocus ? used : targets_.board;
 }
 
 }  // namespace view

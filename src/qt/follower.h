@@ -38,10 +38,14 @@ class Follower {
     BoardWidget* board = nullptr;
     Announcer* announcer = nullptr;
     std::function<QWidget*()> countBox;  // made only once practice mode is first shown
+    std::function<QWidget*()> lastUsed;  // the widget of the control the player last worked
   };
   Follower(const TForm1& form, Targets targets);
 
   void follow();
+  // The focused control (or the one the window held the focus for) is hiding: the next follow
+  // puts the focus somewhere the player can see.
+  void focusedControlHid() { focusedHid_ = true; }
 
  private:
   ModelChanges compare();
@@ -51,6 +55,7 @@ class Follower {
   void compareQuestion(ModelChanges& changes, bool live);
   void followBoard(const ModelChanges& changes);
   void followFocus(const ModelChanges& changes);
+  QWidget* focusAfterHiding() const;
 
   const TForm1& form_;
   Targets targets_;
@@ -68,6 +73,7 @@ class Follower {
   bool marksShown_ = false;
   QString picture_;
   bool badgeShown_ = false;
+  bool focusedHid_ = false;
 };
 
 }  // namespace view

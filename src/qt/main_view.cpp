@@ -152,6 +152,7 @@ void MainView::run(const std::function<void()>& handler) {
 }
 
 void MainView::gate(const ui::Control& control, const std::function<void()>& handler) {
+  lastUsed_ = widgetFor(control);
   if (ui::isLive(control)) {
     run(handler);
   } else {
@@ -205,7 +206,8 @@ void MainView::build() {
   unchosen_->dropEnterUnderStillPointer(picture);
   announcer_ = new Announcer(this);
   follower_ = std::make_unique<Follower>(
-      form_, Follower::Targets{board_, announcer_, [this]() -> QWidget* { return edit_; }});
+      form_, Follower::Targets{board_, announcer_, [this]() -> QWidget* { return edit_; },
+                               [this] { return lastUsed_; }});
   addStatusKey();
   addViewKeys();
   board_->setFocus(Qt::OtherFocusReason);
@@ -412,7 +414,11 @@ void MainView::syncEntry(const Entry& e) {
   const QRect geometry = placeOf(e);
   if (e.widget->geometry() != geometry) e.widget->setGeometry(geometry);
   const bool enabled = ui::isEnabled(c), visible = ui::isShown(c);
-  if ((!enabled || !visible) && e.widget == focusWidget()) holdFocus(e.widget);
+  const bool focused = e.widget == focusWidget();
+  if (!visible && (focused || (e.widget == focusHeldAt_ && hasFocus())))
+    leaveHidden();
+  else if (!enabled && focused)
+    holdFocus(e.widget);
   e.widget->setEnabled(enabled);
   e.widget->setVisible(visible);
   if (e.apply) e.apply();
@@ -482,6 +488,13 @@ void MainView::holdFocus(QWidget* leaving) {
   focusHeldAt_ = leaving;
   setFocus(Qt::OtherFocusReason);
   showHeldRing(hasFocus());
+}
+
+void MainView::leaveHidden() {
+  focusHeldAt_ = nullptr;
+  setFocus(Qt::OtherFocusReason);
+  showHeldRing(false);
+  follower_->focusedControlHid();
 }
 
 void MainView::showHeldRing(bool show) {

@@ -117,6 +117,9 @@ class MainView : public QWidget {
   // The focused widget is about to grey out or hide: the window keeps the keys where it stood,
   // so that a second press reaches nothing instead of the next control in the chain.
   void holdFocus(QWidget* leaving);
+  // The focused widget, or the one the focus is held for, is about to hide: the window keeps
+  // the keys only until the sync's end, where the follower chooses where they go.
+  void leaveHidden();
   // The controls get their fonts when the window is first exposed, just before its first paint:
   // reading the font database (the largest part of any start) then comes after the window is
   // mapped, as in any plain window, instead of holding the map back.
@@ -133,6 +136,7 @@ class MainView : public QWidget {
   std::unique_ptr<Follower> follower_;
   UnchosenInputFilter* unchosen_ = nullptr;
   QWidget* focusHeldAt_ = nullptr;
+  QWidget* lastUsed_ = nullptr;  // the widget of the control the player last worked
   QWidget* heldRing_ = nullptr;
   QShortcut* leaveFullScreen_ = nullptr;
   QLineEdit* edit_ = nullptr;

@@ -1,5 +1,6 @@
 #include "qt/state_dump.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,9 @@ QString focusName(const MainView& view) {
   if (!focus) return {};
   if (focus == view.board()) return QStringLiteral("board");
   if (focus == &view) return QStringLiteral("window");  // held where a greyed control was
+  if (const auto* button = qobject_cast<const QAbstractButton*>(focus);
+      button && focus->accessibleName().isEmpty())
+    return button->text();
   return focus->accessibleName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
                                            : focus->accessibleName();
 }

@@ -6,7 +6,8 @@ click and key through the XTest extension (xdotool). What the window shows is re
 program's state file (KUMINARABE_STATE_FILE: written after every change, read-only); the saved
 files are read from the player's data folder. Plays: the title phase and a question solved; input
 the player did not mean (a wheel notch over the grade list, a second Space on a button that greyed
-itself out, a drop under a resting pointer, the keys after 練習 and 本番 by mouse); a grade change
+itself out, a drop under a resting pointer, the keys after 練習 and 本番 by mouse, before and after
+a judgement); a grade change
 through the grade list's popup; practice with two Enters, a hint and a replay; the
 help, results and editor windows and their buttons; a close, and the resume question answered by
 keyboard at the next start.
@@ -222,6 +223,21 @@ def nothing_the_player_did_not_choose(game):
     check(game.state()["picture"], "the result picture under the resting pointer stays")
 
 
+def practice_and_back_after_a_judgement(game):
+    game.click("練習")
+    game.wait_for("practice asks for a count after a judgement",
+                  lambda s: s["practice"] and s["focus"] == "練習の手数")
+    game.click("本番")
+    game.wait_for("back in real play the keys go to 本番, the control just used",
+                  lambda s: not s["practice"] and not s["waiting"] and s["focus"] == "本番")
+    game.keys("Down")
+    game.wait_for("Down on 本番 walks to 練習 and turns to practice",
+                  lambda s: s["practice"] and s["focus"] == "練習" and "count" in s["at"])
+    game.click("本番")
+    game.wait_for("back in real play again, the keys left on 練習 where the arrow put them",
+                  lambda s: not s["practice"] and s["focus"] == "練習")
+
+
 def grade_through_the_popup(game):
     game.click("BtnShutudai")
     game.wait_for("a new question", lambda s: s["waiting"] and s["moves"] == "0")
@@ -378,6 +394,7 @@ def main(argv):
             try:
                 game.start()
                 title_and_a_question_solved(game)
+                practice_and_back_after_a_judgement(game)
                 nothing_the_player_did_not_choose(game)
                 grade_through_the_popup(game)
                 practice_with_two_enters_a_hint_and_a_replay(game)

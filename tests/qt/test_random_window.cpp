@@ -46,12 +46,13 @@ class RandomWindowTest : public QObject {
     const QString fault = player.play(eventsPerSeed());
     const WindowPlayer::Stats& s = player.stats();
     const WindowOracle::Seen& seen = player.oracle().seen();
-    qInfo("seed %u: %d inputs in %lld ms (%d inside pumps and boxes): %d ticks, %d clicks, "
-          "%d keys, %d wheel turns, %d pointer moves, %d boxes and windows (%d closed for the "
-          "player), %d restarts; %d results shown, %d games cleared",
-          seed, s.events, static_cast<long long>(clock.elapsed()), s.nested, s.ticks, s.clicks,
-          s.keys, s.wheels, s.moves, s.boxes, s.forcedCloses, s.restarts, seen.pictures,
-          seen.gameClears);
+    qInfo(
+        "seed %u: %d inputs in %lld ms (%d inside pumps and boxes): %d ticks, %d clicks, "
+        "%d keys, %d wheel turns, %d pointer moves, %d boxes and windows (%d closed for the "
+        "player), %d restarts, %d resizes; %d results shown, %d games cleared",
+        seed, s.events, static_cast<long long>(clock.elapsed()), s.nested, s.ticks, s.clicks,
+        s.keys, s.wheels, s.moves, s.boxes, s.forcedCloses, s.restarts, s.resizes, seen.pictures,
+        seen.gameClears);
     if (!fault.isEmpty()) QFAIL(qPrintable(fault));
   }
 };

@@ -304,27 +304,36 @@ class WindowInputTest : public QObject {
   }
 
   // The grade changes only by a pick in the open list: a wheel turn or a key on the closed list
-  // leaves the game as it is, and the list's own keys open it.
+  // leaves the game as it is, and the list's own keys open it. Each row starts at a grade the
+  // input could step away from.
   void gradeChangesOnlyByAPick_data() {
+    QTest::addColumn<int>("from");
     QTest::addColumn<QList<int>>("keys");  // on the closed list, then in the list it opens
     QTest::addColumn<int>("wheel");
     QTest::addColumn<int>("grade");  // 0: the game untouched
-    QTest::newRow("wheel down") << QList<int>{} << 1 << 0;
-    QTest::newRow("wheel up") << QList<int>{} << -1 << 0;
-    for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown})
-      QTest::addRow("key %x opens", key) << QList<int>{key} << 0 << 0;
+    QTest::newRow("wheel down") << 1 << QList<int>{} << 1 << 0;
+    QTest::newRow("wheel up") << 2 << QList<int>{} << -1 << 0;
+    for (int key : {Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown})
+      QTest::addRow("key %x opens", key) << 1 << QList<int>{key} << 0 << 0;
+    for (int key : {Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp})
+      QTest::addRow("key %x opens", key) << 2 << QList<int>{key} << 0 << 0;
     QTest::newRow("Down, Down, Escape")
-        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape} << 0 << 0;
+        << 1 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape} << 0 << 0;
     QTest::newRow("Down, Down, Down, Enter")
-        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << 0 << 3;
+        << 1 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << 0 << 3;
     QTest::newRow("End, End, Enter")
-        << QList<int>{Qt::Key_End, Qt::Key_End, Qt::Key_Return} << 0 << 4;
+        << 1 << QList<int>{Qt::Key_End, Qt::Key_End, Qt::Key_Return} << 0 << 4;
+    QTest::newRow("PageUp, PageUp, Enter")
+        << 3 << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Return} << 0 << 1;
   }
   void gradeChangesOnlyByAPick() {
+    QFETCH(int, from);
     QFETCH(QList<int>, keys);
     QFETCH(int, wheel);
     QFETCH(int, grade);
     WindowScene s;
+    if (from != 1) pickInPopup(s, from - 1);
+    QVERIFY(newGameAt(s, from));
     slideOnce(s);
     const QString before = gameSignature(*s.form, s.host);
     if (wheel) ::wheel(s.grades(), wheel);
@@ -335,7 +344,7 @@ class WindowInputTest : public QObject {
     }
     if (grade == 0) {
       QCOMPARE(gameSignature(*s.form, s.host), before);
-      QCOMPARE(s.grades()->currentIndex(), 0);
+      QCOMPARE(s.grades()->currentIndex(), from - 1);
       QCOMPARE(s.grades()->view()->isVisible(), !keys.isEmpty() && keys.last() != Qt::Key_Escape);
     } else {
       QVERIFY2(newGameAt(s, grade), qPrintable(gameSignature(*s.form, s.host)));
@@ -595,6 +604,48 @@ class WindowInputTest : public QObject {
     s.key(Qt::Key_Left);
     QCOMPARE(s.form->PanelMoveCount, slid + 1);
     QVERIFY(moves <= slid);
+  }
+
+  // The count box hides on the way back to real play while it has the focus. With no question
+  // live the keys go to 本番, the control just used, and no ring is left where the box stood
+  // (the total count stands there); with a question live they go to the board. The arrow after
+  // it does what it does there: a slide on the board, and on 本番 Down walks to 練習 and turns
+  // to practice.
+  void hiddenFocusGoesToTheControlUsed_data() {
+    QTest::addColumn<Step>("prepare");
+    QTest::addColumn<bool>("live");
+    QTest::newRow("a judged board") << Step(judge) << false;
+    QTest::newRow("the answer replay ended") << Step([](WindowScene& s) {
+      s.key(Qt::Key_A);
+      QVERIFY(s.form->KaitoShowing);
+      for (int i = 0; i < 200 && s.form->KaitoShowing; ++i) s.tick();
+      QVERIFY(!s.form->KaitoShowing);
+    }) << false;
+    QTest::newRow("a question on") << Step(slideOnce) << true;
+  }
+  void hiddenFocusGoesToTheControlUsed() {
+    QFETCH(Step, prepare);
+    QFETCH(bool, live);
+    WindowScene s;
+    prepare(s);
+    QWidget* total = s.widget(s.form->LblTotalCount);
+    const QRect place = total->geometry().adjusted(-6, -6, 6, 6);
+    const QImage before = s.view->grab(place).toImage();
+    QTest::mouseClick(s.modeButton(u"練習"_s), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), s.countBox());
+    QRadioButton* honban = s.modeButton(u"本番"_s);
+    QTest::mouseClick(honban, Qt::LeftButton);
+    QVERIFY(!s.form->Renshu && !s.countBox()->isVisible());
+    QCOMPARE(s.form->Kaitothu && s.form->WaitingTileUp(), live);
+    QCOMPARE(QApplication::focusWidget(), live ? s.view->board() : static_cast<QWidget*>(honban));
+    QVERIFY2(s.view->grab(place).toImage() == before, "a ring over the total count");
+    if (live) {
+      arrow(Qt::Key_Left, +1)(s);
+      return;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(s.form->Renshu && s.countBox()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), s.modeButton(u"練習"_s));
   }
 };
 

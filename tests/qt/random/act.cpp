@@ -24,6 +24,10 @@ QString Act::text() const {
              (focus ? QStringLiteral(" on ") + where : QString());
     case Restart:
       return QStringLiteral("close and start again");
+    case Resize:
+      return QStringLiteral("resize to %1 x %2").arg(size.width()).arg(size.height());
+    case Maximise:
+      return QStringLiteral("maximise");
   }
   return {};
 }

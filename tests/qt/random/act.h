@@ -4,25 +4,42 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
 struct Act {
-  enum Kind { Rest, Tick, Click, DoubleClick, RightClick, Wheel, Move, Key, Restart };
+  // Resize and Maximise change the main window's size by plain QWidget calls, as a window manager
+  // asks for it; `size` then holds the size asked for.
+  enum Kind {
+    Rest,
+    Tick,
+    Click,
+    DoubleClick,
+    RightClick,
+    Wheel,
+    Move,
+    Key,
+    Restart,
+    Resize,
+    Maximise
+  };
   Kind kind = Rest;
   int key = 0;  // Qt::Key, for Key
   Qt::KeyboardModifiers modifiers;
   int wheelSteps = 0;
-  QPoint from, to;              // the pointer before and after (global)
-  QPointer<QWidget> under;      // the widget under the pointer at `to`, before the event
-  bool underEnabled = false;    // ... and it took input then
-  QPointer<QWidget> focus;      // the main window's focus widget before the event
-  bool focusChosen = false;     // ... and the player put it there (Tab, Shift+Tab, a click,
-                                //     an arrow from a neighbouring button)
-  bool gradesOpen = false;      // the grade list's drop-down was open before the event
-  bool modalOpen = false;       // a message box or the secondary window was open
-  int depth = 0;                // 0 for the player's own events, more inside pumps and boxes
-  QString where;                // a name for `under`, for the log
+  QPoint from, to;            // the pointer before and after (global)
+  QSize size;                 // for Resize
+  QPointer<QWidget> under;    // the widget under the pointer at `to`, before the event
+  bool underEnabled = false;  // ... and it took input then
+  QPointer<QWidget> focus;    // the main window's focus widget before the event
+  bool focusChosen = false;   // ... and the player put it there (Tab, Shift+Tab, a click,
+                              //     an arrow from a neighbouring button)
+  bool gradesOpen = false;    // the grade list's drop-down was open before the event
+  bool popupOpen = false;     // a drop-down or a menu was open
+  bool modalOpen = false;     // a message box or the secondary window was open
+  int depth = 0;              // 0 for the player's own events, more inside pumps and boxes
+  QString where;              // a name for `under`, for the log
 
   bool pointerMoved() const { return from != to; }
   bool isClick() const { return kind == Click || kind == DoubleClick; }

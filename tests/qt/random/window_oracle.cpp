@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
@@ -17,6 +18,21 @@ namespace {
 // The countdown of a result picture, in ticks; the game-clear picture has none.
 constexpr int kPictureTicks = 5;
 const QString kGameClearPicture = QStringLiteral("GameClear.png");
+
+// The tiles' colours: plain, and one for each idiom's row once a hint colours them.
+constexpr QRgb kPlainTile = 0xFFFFF8DC;
+constexpr std::array<QRgb, 4> kIdiomColours{0xFFFFB6C1, 0xFF7FFF00, 0xFF87CEFA, 0xFFFFFACD};
+constexpr int kHintCharge = 10;
+
+bool isArrow(const Act& a) {
+  return a.isKey(Qt::Key_Left) || a.isKey(Qt::Key_Right) || a.isKey(Qt::Key_Up) ||
+         a.isKey(Qt::Key_Down);
+}
+
+bool takesFocus(const QWidget* w) {
+  return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+         !w->focusProxy();
+}
 
 bool isResultPicture(const QString& image) {
   return image == QLatin1String("seikai.png") || image == QLatin1String("fuseikai.png") ||
@@ -49,6 +65,8 @@ void WindowOracle::attach() {
   context_ = PlayContext{};
   last_ = before_ = read();
   slid_ = false;
+  hintTaken_ = false;
+  heldFor_ = nullptr;
 }
 
 bool WindowOracle::focusChosen() const {
@@ -65,6 +83,7 @@ WindowOracle::Game WindowOracle::read() const {
   g.kyu = f.Kyu;
   g.stage = f.Stage;
   g.total = f.TotalCount;
+  g.moves = f.PanelMoveCount;
   g.renshu = f.Renshu;
   g.gameClear = f.GameClear;
   g.title = f.Title;
@@ -84,46 +103,174 @@ WindowOracle::Game WindowOracle::read() const {
 void WindowOracle::beforeEvent(const Act& act) {
   if (act.kind == Act::Tick && !pictureImage_.isEmpty()) ++pictureTicks_;
   pointer_ = act.to;
+  hintLive_ << (widget(scene_.form->BtnHint)->isEnabled() && !act.modalOpen);
 }
 
 void WindowOracle::follow(const Act& act) {
-  QWidget* now = scene_.view->focusWidget();
-  if (now != focus_.data()) {
-    const bool walked = act.isKey(Qt::Key_Tab) || act.isKey(Qt::Key_Backtab);
-    const bool clicked = act.isClick() && act.under == now;
-    // An arrow on a focused button walks to its neighbour (the mode pair, the button bars).
-    const bool arrow = act.isKey(Qt::Key_Left) || act.isKey(Qt::Key_Right) ||
-                       act.isKey(Qt::Key_Up) || act.isKey(Qt::Key_Down);
-    const bool stepped = arrow && qobject_cast<QAbstractButton*>(focus_.data()) &&
-                         qobject_cast<QAbstractButton*>(now);
-    focusChosen_ = walked || clicked || stepped;
-    focus_ = now;
-  }
   const Game g = read();
-  if (g.question != last_.question) {
-    // A question taken from the saved game (at the start, or back in real play) may have had
-    // its slides before.
-    slid_ = (last_.title && !g.title) || g.renshu != last_.renshu ||
-            (hasGap(g.cells) && g.cells != g.start);
+  followBoard(act, g);
+  followFocus(act, g);
+  if (!g.renshu && !g.title && g.solving)
+    real_ = Left{true, g.question, g.moves, g.total, slid_, hintTaken_, g.cells};
+  last_ = g;
+}
+
+void WindowOracle::followBoard(const Act& act, const Game& g) {
+  const bool backToReal = !g.renshu && !g.title && (last_.renshu || last_.title);
+  if (g.question != last_.question || backToReal) {
+    // A question taken up again (back from practice, or at the title's end) is where the player
+    // left it; any other is fresh.
+    const bool again = !g.renshu && real_.known && g.question == real_.question;
+    // A tile may already have slid in the pump that set the question.
+    const bool slidSince = hasGap(g.cells) && g.cells != (again ? real_.cells : g.start);
+    slid_ = (again && real_.slid) || slidSince;
+    hintTaken_ = again && real_.hint;
+    if (again && g.solving && backToReal && (g.moves != real_.moves || g.total != real_.total)) {
+      pending_ << QStringLiteral(
+                      "the question taken up again counts %1 moves, total %2; it was left at "
+                      "%3, total %4")
+                      .arg(g.moves)
+                      .arg(g.total)
+                      .arg(real_.moves)
+                      .arg(real_.total);
+    }
     // In practice only a count sets a question; the pump after it may already have judged it.
-    if (g.renshu) context_.practiceQuestionSet = true;
+    if (g.renshu && g.question != last_.question) context_.practiceQuestionSet = true;
   } else if (hasGap(g.cells) && hasGap(last_.cells) && g.cells != last_.cells) {
     // A click on a tile both takes up the question again (after the count box was clicked, say)
-    // and slides it.
-    slid_ = true;
+    // and slides it; やり直し puts the tiles back where they started, and is no slide.
+    if (g.cells == g.start && presses(act, scene_.form->BtnRepeat)) {
+      slid_ = false;
+    } else {
+      slid_ = true;
+      ++stepMoves_;
+    }
+  } else if (hasGap(last_.cells) && !hasGap(g.cells) && !g.giveUp && !g.replay) {
+    ++stepMoves_;  // the drop
+    ++stepDrops_;
   }
   if (g.renshu && !last_.renshu) context_.practiceQuestionSet = false;
+  // Taken on the question on the board now: a hint pressed in the pump of a new question is
+  // for that one.
+  if (!hintLive_.isEmpty() && hintLive_.last() && g.solving && !g.giveUp &&
+      presses(act, scene_.form->BtnHint))
+    hintTaken_ = true;
   const bool pressed =
       act.kind == Act::Click || act.kind == Act::DoubleClick || act.kind == Act::RightClick;
   // A box blocks the window under it: a press there reaches nothing.
   if (pressed && !act.modalOpen && act.underEnabled && act.under == scene_.countBox()) {
     context_.practiceQuestionSet = false;
   }
-  last_ = g;
+}
+
+void WindowOracle::followFocus(const Act& act, const Game& g) {
+  QWidget* view = scene_.view.get();
+  QWidget* now = view->focusWidget();
+  QWidget* was = focus_.data();
+  // The player's own move, even one that came back where it started (the question went live and
+  // sent the keys to the board, then Tab in its pump walked on).
+  bool chosen = false;
+  {
+    const bool walked = act.isKey(Qt::Key_Tab) || act.isKey(Qt::Key_Backtab);
+    // A press on a control, or on a tile (the board takes the keys for it), or where a picture
+    // over the board gave way to the pointer on its way there. The press may be an input still
+    // under way, the one whose pump delivered this one.
+    QWidget* board = scene_.view->board();
+    const QRect boardRect(board->mapToGlobal(QPoint(0, 0)), board->size());
+    const bool clicked = std::any_of(acts_.begin(), acts_.end(), [&](const Act& a) {
+      if (!a.isClick() && a.kind != Act::RightClick) return false;
+      if (a.under && (a.under == now || a.under->focusProxy() == now)) return true;
+      return now == board && boardRect.contains(a.to);
+    });
+    // An arrow on a focused button walks to its neighbour: the other mode button, or the next
+    // control in the Tab chain.
+    const bool stepped = isArrow(act) && qobject_cast<QAbstractButton*>(was) && act.focus == was;
+    chosen = walked || clicked || stepped;
+  }
+  if (was && !chosen && view->isVisible()) {
+    const QString fault = unexpectedFocus(act, g, was, now);
+    if (!fault.isEmpty()) pending_ << fault;
+  }
+  if (now != was) focusChosen_ = chosen;
+  if (now == view && was != view) heldFor_ = was;
+  if (now != view) heldFor_ = nullptr;
+  focus_ = now;
+}
+
+// Where the focus table sends the focus after this input, when it sends it anywhere; the fault
+// when the focus is elsewhere.
+QString WindowOracle::unexpectedFocus(const Act& act, const Game& g, QWidget* was,
+                                      QWidget* now) const {
+  QWidget* view = scene_.view.get();
+  QWidget* board = scene_.view->board();
+  QWidget* left = was == view ? heldFor_.data() : was;
+  const bool wentLive = g.solving && (!last_.solving || g.question != last_.question);
+  const bool hid = left && left != view && !left->isVisible();
+  const bool greyed = was != view && was->isVisible() && !was->isEnabled();
+  // A question set and judged within the same input (a drop in its pump): it went live.
+  if (now == board && g.question != last_.question) return {};
+  QWidget* expected = now;
+  QString why;
+  if (wentLive) {
+    expected = board;
+    why = QStringLiteral("a question went live");
+  } else if (g.renshu && !last_.renshu && scene_.countBox()) {
+    expected = scene_.countBox();
+    why = QStringLiteral("practice asks for a count");
+  } else if (hid) {
+    QWidget* used = usedBy(act);
+    expected = g.solving || !takesFocus(used) ? board : used;
+    why = QStringLiteral("the focused control hid");
+  } else if (greyed || now == view) {
+    // Held for a control that greyed out (it may have come back within the same input, as a
+    // double click on 正解例 starts the replay and stops it).
+    expected = view;
+    why = QStringLiteral("the focused control greyed out");
+  } else {
+    expected = was;
+    why = QStringLiteral("nothing moves the focus");
+  }
+  if (now == expected) return {};
+  const auto name = [](QWidget* w) {
+    if (!w) return QStringLiteral("nothing");
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) return b->text();
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
+           w->accessibleName();
+  };
+  return QStringLiteral("the focus went from %1 to %2, but %3: the table says %4")
+      .arg(name(was), name(now), why, name(expected));
+}
+
+QWidget* WindowOracle::usedBy(const Act& act) const {
+  if (act.isClick()) return act.under;
+  if (act.kind != Act::Key) return nullptr;
+  for (const auto& bar : scene_.form->ButtonBar())
+    if (presses(act, *bar.button) && act.focus != widget(*bar.button)) return widget(*bar.button);
+  return act.focus;
+}
+
+bool WindowOracle::reachesShortcuts(const Act& a) const {
+  return a.kind == Act::Key && !a.modalOpen && !a.popupOpen && !a.gradesOpen &&
+         a.focus != scene_.countBox();
+}
+
+bool WindowOracle::presses(const Act& a, const ui::Button& button) const {
+  QWidget* w = widget(button);
+  if (a.isClick() && a.under == w) return true;
+  if (a.kind != Act::Key) return false;
+  if (!button.shortcut.isEmpty() && reachesShortcuts(a) &&
+      QKeySequence(a.key | a.modifiers) == QKeySequence(button.shortcut))
+    return true;
+  return (a.isKey(Qt::Key_Space) || a.isEnterKey()) && a.focus == w && a.focusChosen;
+}
+
+bool WindowOracle::pressesAny(const QList<Act>& acts, const ui::Button& button) const {
+  return std::any_of(acts.begin(), acts.end(), [&](const Act& a) { return presses(a, button); });
 }
 
 QStringList WindowOracle::afterEvent(const Act& act) {
   follow(act);
+  if (!hintLive_.isEmpty()) hintLive_.removeLast();
   const TForm1& f = *scene_.form;
   QStringList faults = std::exchange(pending_, {});
   faults += focusFaults();
@@ -132,6 +279,7 @@ QStringList WindowOracle::afterEvent(const Act& act) {
 }
 
 QStringList WindowOracle::focusFaults() const {
+  // Kept by Qt itself; the table's rule is in followFocus.
   // A box that has just closed keeps its focus widget until the desktop activates the window
   // below: that focus is nowhere.
   QWidget* w = QApplication::focusWidget();
@@ -153,6 +301,9 @@ QStringList WindowOracle::markFaults() const {
 
 void WindowOracle::beforeStep() {
   before_ = read();
+  stepMoves_ = 0;
+  stepDrops_ = 0;
+  hintTakenBefore_ = hintTaken_;
 }
 
 QStringList WindowOracle::afterStep(const QList<Act>& acts) {
@@ -164,6 +315,8 @@ QStringList WindowOracle::afterStep(const QList<Act>& acts) {
   faults += markFaults();
   const Game& b = before_;
   const Game now = read();
+  faults += countFaults(acts, now);
+  faults += colourFaults();
   // The end of the title phase, and the way back to real play, take up a saved game in any
   // state.
   const bool restored = b.title || now.renshu != b.renshu;
@@ -206,14 +359,7 @@ QStringList WindowOracle::afterStep(const QList<Act>& acts) {
 }
 
 bool WindowOracle::pressedKaito(const QList<Act>& acts) const {
-  QWidget* kaito = widget(scene_.form->BtnKaito);
-  for (const Act& a : acts) {
-    if (a.isClick() && a.under == kaito) return true;
-    if (a.isKey(Qt::Key_A) && a.modifiers == Qt::NoModifier) return true;
-    if ((a.isKey(Qt::Key_Space) || a.isEnterKey()) && a.focus == kaito && a.focusChosen)
-      return true;
-  }
-  return false;
+  return pressesAny(acts, scene_.form->BtnKaito);
 }
 
 bool WindowOracle::pickedGrade(const QList<Act>& acts) const {
@@ -230,24 +376,66 @@ bool WindowOracle::pickedGrade(const QList<Act>& acts) const {
 bool WindowOracle::actedOnMode(const QList<Act>& acts) const {
   for (const Act& a : acts) {
     if (a.isClick() && qobject_cast<QRadioButton*>(a.under.data())) return true;
-    if (a.kind == Act::Key && qobject_cast<QRadioButton*>(a.focus.data())) return true;
+    // On a focused mode button only an arrow (to the other one) and Space switch the mode.
+    const bool switches = isArrow(a) || a.isKey(Qt::Key_Space);
+    if (switches && !a.modalOpen && !a.popupOpen && qobject_cast<QRadioButton*>(a.focus.data()))
+      return true;
   }
   return false;
 }
 
 bool WindowOracle::setsQuestion(const QList<Act>& acts) const {
-  if (pickedGrade(acts) || actedOnMode(acts)) return true;
-  QWidget* shutudai = widget(scene_.form->BtnShutudai);
+  if (pickedGrade(acts) || actedOnMode(acts) || pressesAny(acts, scene_.form->BtnShutudai))
+    return true;
   for (const Act& a : acts) {
-    if (a.isClick() && a.under == shutudai) return true;
-    if (a.isKey(Qt::Key_N) && a.modifiers == Qt::NoModifier) return true;
-    const bool press = a.isKey(Qt::Key_Space) || a.isEnterKey();
-    if (press && a.focus == shutudai && a.focusChosen) return true;
-    // Enter in the count box, or on the board of a practice question nobody has touched.
-    if (a.isEnterKey() && (a.focus == scene_.countBox() || a.focus == scene_.view->board()))
-      return true;
+    // Enter in the count box, or in practice on the board of a question nobody has touched.
+    if (a.isEnterKey() && a.focus == scene_.countBox()) return true;
+    if (a.isEnterKey() && a.focus == scene_.view->board() && before_.renshu) return true;
   }
   return false;
+}
+
+// Within one question and one mode, the counts move only by what the player did: each slide and
+// drop adds one, a hint charges its moves once in real play, やり直し puts the move count back to
+// nought. In practice only a drop adds to the total (which it does not show).
+QStringList WindowOracle::countFaults(const QList<Act>& acts, const Game& now) const {
+  const Game& b = before_;
+  const bool restarted =
+      std::any_of(acts.begin(), acts.end(), [](const Act& a) { return a.kind == Act::Restart; });
+  if (restarted || b.title || now.title || b.renshu != now.renshu || b.question != now.question ||
+      b.giveUp || now.giveUp || b.replay || now.replay || b.kyu != now.kyu)
+    return {};
+  const bool hint = pressesAny(acts, scene_.form->BtnHint) && b.solving;
+  const int charge = hint && !b.renshu && !hintTakenBefore_ ? kHintCharge : 0;
+  const int moved = now.moves - b.moves;
+  const bool repeated = pressesAny(acts, scene_.form->BtnRepeat) && now.moves == 0;
+  const bool movesOk = repeated || moved == stepMoves_ || (charge && moved == stepMoves_ + charge);
+  const int added = now.total - b.total;
+  const bool totalOk = now.renshu ? added == stepDrops_
+                                  : added == stepMoves_ || (charge && added == stepMoves_ + charge);
+  if (movesOk && totalOk) return {};
+  return {QStringLiteral("the move count went %1 -> %2 and the total %3 -> %4 after %5 slides "
+                         "and drops%6")
+              .arg(b.moves)
+              .arg(now.moves)
+              .arg(b.total)
+              .arg(now.total)
+              .arg(stepMoves_)
+              .arg(hint ? QStringLiteral(" and a hint") : QString())};
+}
+
+QStringList WindowOracle::colourFaults() const {
+  if (!last_.solving || last_.giveUp || last_.replay) return {};
+  const TForm1& f = *scene_.form;
+  for (int t = 0; t < 16; ++t) {
+    const QRgb expected = hintTaken_ ? kIdiomColours[t / 4] : kPlainTile;
+    if (f.TextMoji[t].fontColor != expected)
+      return {QStringLiteral("tile %1 is coloured %2, but the player %3 a hint on this question")
+                  .arg(t)
+                  .arg(f.TextMoji[t].fontColor, 8, 16)
+                  .arg(hintTaken_ ? QStringLiteral("took") : QStringLiteral("took no"))};
+  }
+  return {};
 }
 
 bool WindowOracle::eventFilter(QObject* watched, QEvent* event) {

@@ -4,13 +4,21 @@
 // whether the player asked for what happened.
 //
 // - the model's invariants (tests/robustness/invariants);
-// - the focus is never on a hidden or disabled widget;
-// - a question is given up only by pressing 正解例: its click, its shortcut, or Space or Enter
-//   while the player had put the focus on it;
+// - the focus is never on a hidden or disabled widget, and where it goes unasked is where the
+//   focus table sends it: the board once a question goes live, the count box once practice asks
+//   for a count, the window (holding it) for a control that greyed out, and for one that hid the
+//   board while a question is live or else the control the player just used;
+// - a question is given up only by pressing 正解例: its click, its shortcut as it reached the
+//   game, or Space or Enter while the player had put the focus on it;
 // - the grade, the stage and the total go back only by a pick in the open grade list, or by a
 //   new game after a clear;
 // - the mode changes only by a mode button, the question on the board is replaced only by an
-//   input that sets one, and Enter drops the waiting tile only once a tile has slid;
+//   input that sets one, and Enter drops the waiting tile only once a tile has slid (a restored
+//   question has slid exactly when it had before it was left; やり直し is no slide);
+// - the move count and the total change only by the slides and drops the player made and by a
+//   hint's one charge; a question taken up again brings back the counts it was left with;
+// - the tiles of a question being solved are coloured by idiom exactly when the player took a
+//   hint on it;
 // - a question being solved shows no row marks;
 // - a result picture, once shown, stays until the pointer moves onto it, its countdown ends or
 //   the board it was about is left.
@@ -62,12 +70,24 @@ class WindowOracle : public QObject {
     int kyu = 0, stage = 0, total = 0;
     bool renshu = false, gameClear = false, title = false, giveUp = false, replay = false;
     bool solving = false;  // a question on the board, the waiting tile up
-    QString question;      // the idioms and the starting arrangement
+    int moves = 0;
+    QString question;  // the idioms and the starting arrangement
     std::array<int, 16> cells{};
     std::array<int, 16> start{};  // the starting arrangement
   };
   Game read() const;
   void follow(const Act& act);
+  void followBoard(const Act& act, const Game& g);
+  void followFocus(const Act& act, const Game& g);
+  QString unexpectedFocus(const Act& act, const Game& g, QWidget* was, QWidget* now) const;
+  QWidget* usedBy(const Act& act) const;
+  // The key reached the window's shortcuts: no box, drop-down or menu took it, nor the count box.
+  bool reachesShortcuts(const Act& act) const;
+  // The input presses `button`: a click on it, its shortcut, or Space or Enter on it focused.
+  bool presses(const Act& act, const ui::Button& button) const;
+  bool pressesAny(const QList<Act>& acts, const ui::Button& button) const;
+  QStringList countFaults(const QList<Act>& acts, const Game& now) const;
+  QStringList colourFaults() const;
   void pictureHidden();
   bool pressedKaito(const QList<Act>& acts) const;
   bool pickedGrade(const QList<Act>& acts) const;
@@ -80,9 +100,24 @@ class WindowOracle : public QObject {
   WindowScene& scene_;
   PlayContext context_;
   Game before_;
-  Game last_;                // after the last input, nested ones included
-  bool slid_ = false;        // a tile of the question on the board has slid
-  QPointer<QWidget> focus_;  // the main window's focus widget after the last input
+  Game last_;                     // after the last input, nested ones included
+  bool slid_ = false;             // a tile of the question on the board has slid
+  bool hintTaken_ = false;        // the player took a hint on the question on the board
+  bool hintTakenBefore_ = false;  // ... as the step under way began
+  QList<bool> hintLive_;          // the hint button took input just before each input under way
+  int stepMoves_ = 0;             // slides and drops within the step under way
+  int stepDrops_ = 0;             // ... drops alone
+  // The real-play question last being solved, with what the player had done to it: kept across
+  // restarts, for when the game takes it up again.
+  struct Left {
+    bool known = false;
+    QString question;
+    int moves = 0, total = 0;
+    bool slid = false, hint = false;
+    std::array<int, 16> cells{};
+  } real_;
+  QPointer<QWidget> heldFor_;  // the control the window holds the focus for
+  QPointer<QWidget> focus_;    // the main window's focus widget after the last input
   bool focusChosen_ = false;
   const QList<Act>& acts_;
   // The result picture on screen: its image, the ticks since, and the game it was about.

@@ -2,14 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -35,19 +35,15 @@ struct KeyChoice {
 // the lists' keys, digits for the count box, the shortcuts and the boxes' mnemonics.
 const std::vector<KeyChoice>& keys() {
   static const std::vector<KeyChoice> list = [] {
-    std::vector<KeyChoice> k{{Qt::Key_Left, {}, 5},   {Qt::Key_Up, {}, 5},
-                             {Qt::Key_Right, {}, 5},  {Qt::Key_Down, {}, 5},
-                             {Qt::Key_Tab, {}, 6},    {Qt::Key_Backtab, Qt::ShiftModifier, 4},
-                             {Qt::Key_Space, {}, 7},  {Qt::Key_Return, {}, 5},
-                             {Qt::Key_Enter, {}, 1},  {Qt::Key_Escape, {}, 3},
-                             {Qt::Key_Home, {}, 1},   {Qt::Key_End, {}, 1},
-                             {Qt::Key_PageDown, {}, 1}, {Qt::Key_F4, {}, 1},
-                             {Qt::Key_Down, Qt::AltModifier, 1},
-                             {Qt::Key_H, {}, 2},      {Qt::Key_R, {}, 2},
-                             {Qt::Key_A, {}, 2},      {Qt::Key_N, {}, 2},
-                             {Qt::Key_S, {}, 1},      {Qt::Key_E, {}, 1},
-                             {Qt::Key_F1, {}, 1},     {Qt::Key_Y, {}, 1},
-                             {Qt::Key_Backspace, {}, 1}};
+    std::vector<KeyChoice> k{
+        {Qt::Key_Left, {}, 5},     {Qt::Key_Up, {}, 5},     {Qt::Key_Right, {}, 5},
+        {Qt::Key_Down, {}, 5},     {Qt::Key_Tab, {}, 6},    {Qt::Key_Backtab, Qt::ShiftModifier, 4},
+        {Qt::Key_Space, {}, 7},    {Qt::Key_Return, {}, 5}, {Qt::Key_Enter, {}, 1},
+        {Qt::Key_Escape, {}, 3},   {Qt::Key_Home, {}, 1},   {Qt::Key_End, {}, 1},
+        {Qt::Key_PageDown, {}, 1}, {Qt::Key_F4, {}, 1},     {Qt::Key_Down, Qt::AltModifier, 1},
+        {Qt::Key_H, {}, 2},        {Qt::Key_R, {}, 2},      {Qt::Key_A, {}, 2},
+        {Qt::Key_N, {}, 2},        {Qt::Key_S, {}, 1},      {Qt::Key_E, {}, 1},
+        {Qt::Key_F1, {}, 1},       {Qt::Key_Y, {}, 1},      {Qt::Key_Backspace, {}, 1}};
     for (int d = 0; d <= 9; ++d) k.push_back({Qt::Key(Qt::Key_0 + d), {}, 1});
     return k;
   }();
@@ -140,7 +136,7 @@ void WindowPlayer::randomInput() {
   if (QApplication::activeWindow() != active) QApplication::setActiveWindow(active);
   const bool popup = QApplication::activePopupWidget() != nullptr;
   const bool canRestart = depth_ == 0 && !modal && !popup;
-  const int weights[] = {140, 220, 30, 10, 50, 80, 400, canRestart ? 3 : 0};
+  const int weights[] = {140, 220, 30, 10, 50, 80, 400, canRestart ? 3 : 0, canRestart ? 3 : 0};
   int total = 0;
   for (int w : weights) total += w;
   int r = roll(total);
@@ -168,8 +164,11 @@ void WindowPlayer::randomInput() {
     case 6:
       keyInput();
       return;
-    default:
+    case 7:
       restart();
+      return;
+    default:
+      resize();
       return;
   }
 }
@@ -206,8 +205,10 @@ void WindowPlayer::playOn() {
   bool same = true;
   for (int c = 0; c < 16; ++c) same = same && f.Ban.Map[c].No == cells[c];
   if (!same) {
-    if (f.BtnRepeat.enabled) clickOn(f.BtnRepeat);
-    else randomInput();
+    if (f.BtnRepeat.enabled)
+      clickOn(f.BtnRepeat);
+    else
+      randomInput();
     return;
   }
   if (undone == level)
@@ -368,6 +369,30 @@ void WindowPlayer::restart() {
   ++stats_.restarts;
 }
 
+// The window's frame dragged to a size, or the window maximised and back, as the desktop asks
+// for it: the window takes the size it allows, and play goes on at that size.
+void WindowPlayer::resize() {
+  Act act;
+  QWidget* view = scene_.view.get();
+  if (view->isMaximized() || chance(70)) {
+    act.kind = Act::Resize;
+    act.size = QSize(400 + roll(1200), 400 + roll(900));
+  } else {
+    act.kind = Act::Maximise;
+  }
+  deliver(act, [this, act] {
+    QWidget* view = scene_.view.get();
+    if (act.kind == Act::Maximise) {
+      view->showMaximized();
+    } else {
+      if (view->isMaximized()) view->showNormal();
+      view->resize(act.size);
+    }
+    QCoreApplication::processEvents();
+  });
+  ++stats_.resizes;
+}
+
 void WindowPlayer::whileOpen(QWidget& modal) {
   QPointer<QWidget> box(&modal);
   ++stats_.boxes;
@@ -412,6 +437,7 @@ void WindowPlayer::deliver(Act act, const std::function<void()>& send) {
   act.focus = scene_.view->focusWidget();
   act.focusChosen = oracle_.focusChosen();
   act.gradesOpen = oracle_.gradesOpen();
+  act.popupOpen = QApplication::activePopupWidget() != nullptr;
   act.modalOpen = QApplication::activeModalWidget() != nullptr;
   act.from = pointer_;
   if (act.kind != Act::Click && act.kind != Act::DoubleClick && act.kind != Act::RightClick &&

@@ -39,6 +39,7 @@ class WindowPlayer {
     int boxes = 0;
     int forcedCloses = 0;  // boxes the player did not close within its patience
     int restarts = 0;
+    int resizes = 0;  // resizes and maximises
   };
   const Stats& stats() const { return stats_; }
   const WindowOracle& oracle() const { return oracle_; }
@@ -57,6 +58,7 @@ class WindowPlayer {
   void playOn();
   void clickOn(const ui::Control& control);
   void restart();
+  void resize();
   void whileOpen(QWidget& modal);
   void whenMenuOpens();
   void deliver(Act act, const std::function<void()>& send);
