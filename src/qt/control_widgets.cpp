@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 
 #include "qt/accessibility.h"
+#include "qt/side_text.h"
 
 namespace view {
 
@@ -45,6 +46,30 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   int flags = toAlignment(model_.align, model_.verticalAlign);
   if (model_.wordWrap) flags |= Qt::TextWordWrap;
   p.drawText(rect(), flags, displayText(model_.text));
+}
+
+QStringList SideTextWidget::lines() {
+  const QFontMetricsF metrics(font_(model_.font), this);
+  const int room = qMax(1, static_cast<int>(height() / metrics.lineSpacing()));
+  return sideTextLines(displayText(model_.text), metrics, width(), room);
+}
+
+void SideTextWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setFont(font_(model_.font));
+  p.setPen(toColor(model_.fontColor));
+  const QStringList shown = lines();
+  const qreal step = QFontMetricsF(p.font(), this).lineSpacing();
+  const Qt::Alignment align = toAlignment(model_.align, model_.verticalAlign);
+  qreal top = 0;
+  if (align & Qt::AlignVCenter) top = (height() - step * shown.size()) / 2;
+  if (align & Qt::AlignBottom) top = height() - step * shown.size();
+  for (const QString& line : shown) {
+    p.drawText(QRectF(0, top, width(), step), (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
+               line);
+    top += step;
+  }
 }
 
 PictureWidget::PictureWidget(const ui::Picture& model, ImageCache& images, QWidget* parent)
@@ -256,8 +281,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(255, 255, 255, isDown() ? 70 : 40));
     p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), height() / 2.0, height() / 2.0);
   }
-  // The same ring as the board's, so a keyboard player always sees where the keys go.
-  if (hasFocus()) drawFocusRing(p, QRectF(rect()).adjusted(1, 1, -1, -1), height() / 2.0 - 1);
+  // The focus ring is the window's (MainView's ring overlay), drawn around the face.
 }
 
 }  // namespace view

@@ -29,6 +29,9 @@ class Form2Dialog : public QDialog {
   // Brings the widgets in line with the model.
   void sync();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void buildMemo();
   void buildGrid();

@@ -157,6 +157,7 @@ class HostileEnvironmentTest : public QObject {
       editor.MemoHelpChange(editor.MemoHelp.lines + QStringList{QStringLiteral("春夏秋冬"),
                                                                 QStringLiteral("意味"),
                                                                 QStringLiteral("よみ")});
+      e.host.confirmAnswers << true;  // saved although the game would skip the built-in ones
       editor.BtnTuikaOKClick();
       stayedOpen = editor.Showing && !editor.IsSaved() && editor.MemoHelp.lines.size() > 3;
       editor.BtnTuikaCancelClick();
@@ -317,6 +318,7 @@ class HostileEnvironmentTest : public QObject {
     // The editor shows what could be read; saving it names the character the file cannot hold.
     s.host.onModal = [&](TForm2& editor) {
       QVERIFY(editor.MemoHelp.text().contains(QChar(QChar::ReplacementCharacter)));
+      s.host.confirmAnswers << true;  // the groups the game would skip are told first
       editor.BtnTuikaOKClick();
       QVERIFY(editor.Showing);  // not saved: the window stays open with the text
       editor.BtnTuikaCancelClick();

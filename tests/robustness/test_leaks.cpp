@@ -37,6 +37,7 @@ QStringList playTheScript(GameFolders& folders, bool resume) {
       window.MemoHelpChange(window.MemoHelp.lines +
                             QStringList{QStringLiteral("春夏秋冬"), QStringLiteral("季節のめぐり"),
                                         QStringLiteral("しゅんかしゅうとう")});
+      host.confirmAnswers << true;  // saved although the game would skip the built-in ones
       window.BtnTuikaOKClick();
     } else {
       window.Close();
