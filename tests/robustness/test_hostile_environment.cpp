@@ -305,7 +305,7 @@ class HostileEnvironmentTest : public QObject {
 
     Session s(folders);
     QVERIFY(s.start());
-    QVERIFY(s.form->TuikaJukugos >= 1);
+    QCOMPARE(s.form->TuikaJukugos, 1);  // 春夏秋冬: the others hold what did not decode
     bool askedABadOne = false;
     for (int question = 0; question < 6; ++question) {
       for (const QString& m : s.form->Mondai)
@@ -314,7 +314,8 @@ class HostileEnvironmentTest : public QObject {
       s.form->BtnShutudaiClick();
       QCOMPARE(s.faults(), QStringList());
     }
-    QVERIFY(askedABadOne);
+    // A character that did not decode is no kanji: an idiom holding one is never asked.
+    QVERIFY(!askedABadOne);
     // The editor shows what could be read; saving it names the character the file cannot hold.
     s.host.onModal = [&](TForm2& editor) {
       QVERIFY(editor.MemoHelp.text().contains(QChar(QChar::ReplacementCharacter)));
