@@ -34,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::require(editor.MemoHelp.lines == lines, "the editor shows the file");
     editor.BtnTuikaOKClick();
     if (!editor.IsSaved()) {
-      editor.BtnTuikaCancelClick();  // a character the file cannot hold: the player is told
+      // A character the file cannot hold, or groups the game would skip (the fake host answers
+      // No to saving them anyway): the player is told, and the text stays.
+      editor.BtnTuikaCancelClick();
       return;
     }
     const std::optional<AnsiLines> again =

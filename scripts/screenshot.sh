@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the game under a private X server and saves, for each scale factor (QT_SCALE_FACTOR),
 # screenshots of the title phase, the first question, the board just judged (the waiting tile
-# dropped with Space) and the help window (F1). For each window it prints the size in design
+# dropped with Space), the help window (F1), the focus ring on each stop of the Tab chain and
+# what the idiom editor says on OK before it saves. For each window it prints the size in design
 # units (pixels / scale): a layout that keeps its design has the same size at every scale.
 # After --zoom, the factors the window is resized to through the X server (as a player drags
 # it: 605 x 600 times the factor), photographed with a question and a judged board.
@@ -94,6 +95,35 @@ for scale in "${scales[@]}"; do
   sleep 0.5
   measure "$help" "help window" "$scale"
   shoot "$help" "$out/help-x$scale.png"
+  xdotool key --window "$help" Escape
+  sleep 0.5
+
+  # The focus ring on each stop of the Tab chain, from the board on.
+  xdotool windowfocus --sync "$win"
+  for stop in $(seq 1 12); do
+    xdotool key Tab
+    sleep 0.3
+    shoot "$win" "$out/focus-$stop-x$scale.png"
+  done
+
+  # The editor's OK on the shipped template, whose two examples are built-in idioms: what the
+  # editor says before it saves.
+  xdotool key --window "$win" e
+  editor=$(wait_for_window $game "$win") || { echo "no editor at scale $scale"; exit 1; }
+  sleep 0.5
+  xdotool mousemove --window "$editor" "$(awk -v s="$scale" 'BEGIN { print int(100 * s) }')" \
+    "$(awk -v s="$scale" 'BEGIN { print int(431 * s) }')" click 1
+  sleep 0.5
+  summary=""
+  for w in $(windows_of $game); do
+    [ "$w" != "$win" ] && [ "$w" != "$editor" ] && summary=$w
+  done
+  if [ -n "$summary" ]; then
+    shoot "$summary" "$out/editor-summary-x$scale.png"
+    xdotool key --window "$summary" n
+  else
+    echo "no summary from the editor at scale $scale"
+  fi
 
   kill $game 2>/dev/null || true
   wait $game 2>/dev/null || true

@@ -5,6 +5,14 @@
 
 namespace {
 constexpr int kTickIntervalMs = 1000;
+
+// An input method may type the count in full-width digits (５): they are the same number. Other
+// full-width signs stay as typed, so the count's other rules still refuse them.
+QString halfWidthDigits(QString text) {
+  for (QChar& c : text)
+    if (c >= QChar(0xFF10) && c <= QChar(0xFF19)) c = QChar(u'0' + (c.unicode() - 0xFF10));
+  return text;
+}
 }  // namespace
 
 void TForm1::BtnShutudaiClick() {
@@ -146,7 +154,7 @@ void TForm1::EditRenshuLevelClick() {
 void TForm1::EditRenshuLevelKeyDown(ui::Key key) {
   if (key != ui::Key::Enter || !Renshu || Judging) return;
   bool ok = false;
-  int n = EditRenshuLevel.text.trimmed().toInt(&ok);
+  int n = halfWidthDigits(EditRenshuLevel.text).trimmed().toInt(&ok);
   if (!ok) n = 0;
   if (n <= 0 || n > kMaxPracticeMoves) {
     host_.showMessage(texts::kBadPracticeCount);

@@ -10,7 +10,7 @@
 #include "text/text_file.h"
 
 bool TForm1::LoadJukugo() {
-  const QString path = DataFile(QStringLiteral("jukugo.txt"));
+  const QString path = DataFile(form2_texts::kJukugoFile);
   const std::optional<QStringList> lines = readUtf8Lines(path);
   const IdiomList list = lines ? parseJukugo(*lines) : IdiomList{};
   JukugoSL = list.jukugo;
@@ -27,7 +27,7 @@ bool TForm1::LoadPools() {
   // Four different idioms make a question; with fewer the choice could never finish.
   if (builtinRead && Jukugos + TuikaJukugos >= kIdiomLength) return true;
   host_.showMessage(
-      texts::kJukugoMissing.arg(QDir::toNativeSeparators(DataFile(QStringLiteral("jukugo.txt")))));
+      texts::kJukugoMissing.arg(QDir::toNativeSeparators(DataFile(form2_texts::kJukugoFile))));
   return false;
 }
 
@@ -35,8 +35,7 @@ void TForm1::LoadTuikaMondai() {
   const QString path = DataFolda + QLatin1Char('/') + form2_texts::kTuikaMondaiFile;
   if (!QFile::exists(path)) return;
   const std::optional<AnsiLines> file = readAnsiLines(path);
-  const IdiomList list =
-      file ? withoutRepeats(parseTuikaMondai(file->lines), JukugoSL) : IdiomList{};
+  const IdiomList list = file ? checkTuikaMondai(file->lines, JukugoSL).offered : IdiomList{};
   TuikaJukugos = list.size();
   if (TuikaJukugos > 0) {
     TuikaShutudaiSumi = QVector<bool>(TuikaJukugos, false);

@@ -1,6 +1,7 @@
 #pragma once
 // The two idiom files as lists of (idiom, meaning, reading) triples.
 
+#include <QList>
 #include <QStringList>
 
 struct IdiomList {
@@ -15,14 +16,40 @@ inline constexpr int kIdiomLength = 4;
 // The added-idiom file starts with a header of this many lines.
 inline constexpr int kTuikaHeaderLines = 16;
 
-// "jukugo.txt": groups of meaning, idiom, reading. A group whose idiom is not four code units
-// long is skipped, and a trailing incomplete group is ignored.
+// Why a line cannot be a question's idiom; None when it can: four kanji, one tile each.
+enum class IdiomFault { None, NotFourCharacters, NotKanji };
+IdiomFault idiomFault(const QString& idiom);
+
+// "jukugo.txt": groups of meaning, idiom, reading. A group whose idiom is not four kanji is
+// skipped, and a trailing incomplete group is ignored.
 IdiomList parseJukugo(const QStringList& lines);
 
-// "NewTuikamondai.txt": a 16-line header, then groups of idiom, meaning, reading.
+// "NewTuikamondai.txt": a 16-line header, then groups of idiom, meaning, reading, read by the
+// same rule.
 IdiomList parseTuikaMondai(const QStringList& lines);
 
 // The added idioms less those spelt like a built-in idiom or an earlier added one. The same four
 // characters are the same question: kept twice, they would come twice in a round, or both in one
 // question. The first one stays with its meaning and reading; the player's file is not touched.
 IdiomList withoutRepeats(const IdiomList& added, const QStringList& builtinIdioms);
+
+// The player's file as the game will take it, group by group, so that the editor can say what
+// would be lost before it is saved. Line numbers count from 1, as the player sees them.
+struct TuikaCheck {
+  enum class Dropped { NotFourCharacters, NotKanji, BuiltIn, Repeated, CutShort };
+  enum class OutOfStep { MeaningLikeIdiom, ReadingWithKanji };
+  struct DroppedGroup {
+    int line;  // the group's idiom line; for CutShort its first line
+    Dropped why;
+    QString idiom;
+  };
+  struct StepNote {
+    int line;  // the meaning or reading line that looks out of place
+    OutOfStep what;
+  };
+  IdiomList offered;  // what the game will ask, exactly as the game reads the file
+  QList<DroppedGroup> dropped;
+  QList<StepNote> outOfStep;
+  bool allTaken() const { return dropped.isEmpty() && outOfStep.isEmpty(); }
+};
+TuikaCheck checkTuikaMondai(const QStringList& lines, const QStringList& builtinIdioms);

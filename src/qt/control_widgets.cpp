@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 
 #include "qt/accessibility.h"
+#include "qt/side_text.h"
 
 namespace view {
 
@@ -46,6 +47,30 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   int flags = toAlignment(model_.align, model_.verticalAlign);
   if (model_.wordWrap) flags |= Qt::TextWordWrap;
   p.drawText(rect(), flags, displayText(model_.text));
+}
+
+QStringList SideTextWidget::lines() {
+  const QFontMetricsF metrics(shownFont(), this);
+  const int room = qMax(1, static_cast<int>(height() / metrics.lineSpacing()));
+  return sideTextLines(displayText(model_.text), metrics, width(), room);
+}
+
+void SideTextWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setFont(shownFont());
+  p.setPen(toColor(model_.fontColor));
+  const QStringList shown = lines();
+  const qreal step = QFontMetricsF(p.font(), this).lineSpacing();
+  const Qt::Alignment align = toAlignment(model_.align, model_.verticalAlign);
+  qreal top = 0;
+  if (align & Qt::AlignVCenter) top = (height() - step * shown.size()) / 2;
+  if (align & Qt::AlignBottom) top = height() - step * shown.size();
+  for (const QString& line : shown) {
+    p.drawText(QRectF(0, top, width(), step), (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
+               line);
+    top += step;
+  }
 }
 
 PictureWidget::PictureWidget(const ui::Picture& model, ImageCache& images, const Viewport& viewport,
@@ -273,9 +298,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     const double in = 3 * s;
     p.drawRoundedRect(QRectF(rect()).adjusted(in, in, -in, -in), height() / 2.0, height() / 2.0);
   }
-  // The same ring as the board's, so a keyboard player always sees where the keys go.
-  if (hasFocus())
-    drawScaledFocusRing(p, QRectF(rect()).adjusted(s, s, -s, -s), s, height() / 2.0 - s);
+  // The focus ring is the window's (MainView's ring overlay), drawn around the face.
 }
 
 }  // namespace view

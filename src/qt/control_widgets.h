@@ -37,12 +37,25 @@ class LabelWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
 
- private:
   const ui::Label& model_;
   const Viewport& viewport_;
+  FontOf font_;
+
+ private:
   QString text_;
   ui::Argb color_ = 0;
-  FontOf font_;
+};
+
+// A side text beside the board (a meaning, or an answer caption): set in lines that never break
+// inside an idiom or its reading (sideTextLines).
+class SideTextWidget : public LabelWidget {
+ public:
+  using LabelWidget::LabelWidget;
+  // The lines as they are drawn at the widget's size.
+  QStringList lines();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
 };
 
 class PictureWidget : public QWidget {

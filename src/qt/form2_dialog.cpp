@@ -5,11 +5,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTimer>
 #include <functional>
 
+#include "qt/game_style.h"
 #include "qt/style.h"
 #include "secondary/form2.h"
 
@@ -51,6 +54,26 @@ class ResultsTable : public QTableWidget {
     QAccessibleEvent e(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&e);
   }
+};
+
+// The results are read, not edited: no cell shows as selected, and the current one, which a
+// reader needs, carries the window's focus ring while the table has the keyboard.
+class ResultCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QStyledItemDelegate::paint(painter, plain, index);
+    const auto* table = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (table && table->hasFocus() && index == table->currentIndex())
+      view::drawFocusRing(*painter, option.rect, kCellRingRadius);
+  }
+
+ private:
+  static constexpr qreal kCellRingRadius = 4;
 };
 
 // One model line per line on screen; a line break typed with Shift+Enter stays inside a block
@@ -110,6 +133,9 @@ void Form2Dialog::buildGrid() {
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // One cell at a time is current: a reader reads the selected cell as the table takes the focus.
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->setFont(view::toFont(ui::Font{}));
+  grid_->setStyle(view::GameStyle::instance());
+  grid_->setItemDelegate(new ResultCells(grid_));
 }
 
 void Form2Dialog::resizeEvent(QResizeEvent* event) {
@@ -161,9 +187,13 @@ void Form2Dialog::syncMemo() {
   }
   if (m.focusRequests != shownFocusRequests_) {
     shownFocusRequests_ = m.focusRequests;
+    const int end = memo_->document()->characterCount() - 1;
     QTextCursor cursor = memo_->textCursor();
-    cursor.setPosition(qBound(0, m.selStart, memo_->document()->characterCount() - 1));
+    cursor.setPosition(qBound(0, m.selStart, end));
+    cursor.setPosition(qBound(0, m.selStart + m.selLength, end), QTextCursor::KeepAnchor);
     memo_->setTextCursor(cursor);
+    memo_->ensureCursorVisible();
+    if (m.topLine >= 0) memo_->verticalScrollBar()->setValue(m.topLine);
     if (m.visible) memo_->setFocus();
   }
 }
@@ -222,6 +252,13 @@ void Form2Dialog::memoDoubleClicked(int line) {
 void Form2Dialog::forward(const ui::Control& control, const std::function<void()>& handler) {
   if (ui::isLive(control)) handler();
   afterHandler();
+}
+
+void Form2Dialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The memo scrolls to its caret when first shown (after its own show event, which comes
+  // first): the model's top line wins over that.
+  if (form_.MemoHelp.topLine >= 0) memo_->verticalScrollBar()->setValue(form_.MemoHelp.topLine);
 }
 
 void Form2Dialog::reject() {

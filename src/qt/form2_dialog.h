@@ -37,6 +37,7 @@ class Form2Dialog : public QDialog {
   // The window grows as the main one does: its fonts by the factor, the text and the table
   // into the room it gains (the text reflows), the buttons in the band below.
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void buildMemo();

@@ -1,6 +1,5 @@
 // kuminarabe: arrange the sixteen characters of four idioms into rows.
 #include <QApplication>
-#include <QIcon>
 
 #include "app/data_folder.h"
 #include "app/form1.h"
@@ -10,6 +9,7 @@
 #include "qt/shutdown.h"
 #include "qt/single_instance.h"
 #include "qt/state_dump.h"
+#include "qt/window_icon.h"
 #include "qt/window_size.h"
 
 // The main window's name in the settings file.
@@ -29,9 +29,7 @@ int main(int argc, char* argv[]) {
   view::MainView window(form, dataFolder);
   instance.raiseOnRequest(window);
   // The icon is for the desktop's window lists, not for the first frame: it can wait.
-  window.afterFirstFrame = [&window, dataFolder] {
-    window.setWindowIcon(QIcon(dataFolder + QStringLiteral("/icon.png")));
-  };
+  window.afterFirstFrame = [dataFolder] { view::setWindowIcons(dataFolder); };
   host.attach(&window, [&window] { window.sync(); });
   if (const QString dump = qEnvironmentVariable("KUMINARABE_STATE_FILE"); !dump.isEmpty())
     view::keepStateDump(window, form, dump);

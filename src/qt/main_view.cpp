@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <QtMath>
 #include <algorithm>
 
 #include "qt/accessibility.h"
@@ -23,6 +24,7 @@
 #include "qt/board_widget.h"
 #include "qt/control_widgets.h"
 #include "qt/follower.h"
+#include "qt/game_style.h"
 #include "qt/unchosen_input.h"
 #include "qt/window_size.h"
 
@@ -85,24 +87,27 @@ const QString kStatusKey = QStringLiteral("I");
 // The sound check box stands a little in from the menu bar's edge.
 constexpr int kSoundIndent = 4;
 
-// The ring around the place of a control that held the focus when it greyed out or hid: drawn
-// above the bars and the control, which would cover a ring drawn by the window itself.
-class HeldFocusRing : public QWidget {
+// The focus ring of every control but the board (which keeps a margin of its own for it), and
+// of the place of a control that held the focus when it greyed out or hid: drawn above the bars
+// and the controls, around the control rather than over its face, so that it reads the same on
+// the gold bars and on the green.
+class FocusRing : public QWidget {
  public:
-  HeldFocusRing(const Viewport& viewport, QWidget* parent) : QWidget(parent), viewport_(viewport) {
+  // How far the ring stands out from the control's edge, in design units.
+  static constexpr qreal kOutset = 5;
+
+  explicit FocusRing(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
   }
+  qreal scale = 1;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    drawScaledFocusRing(p, rect(), viewport_.scale(), height() / 2.0);
+    drawFocusRing(p, rect(), qMin(height() / 2.0, 12 * scale), scale);
   }
-
- private:
-  const Viewport& viewport_;
 };
 
 // Appends the control's stacking key, its ancestors' z-orders from the top down to its own.
@@ -131,6 +136,7 @@ MainView::MainView(TForm1& form, const QString& dataFolder)
   // The gradient covers every pixel: no need to clear to the window colour first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   timer_.setParent(this);  // a member: removed from the children before the widget dies
+  connect(qApp, &QApplication::focusChanged, this, [this] { placeFocusRing(); });
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }
@@ -176,10 +182,13 @@ void MainView::build() {
                                  &form_.LblStage,    &form_.LblMoveCount, &form_.LblTotalCount,
                                  &form_.LblHighScore};
   for (ui::Label* l : form_.LblHantei) labels.push_back(l);
-  for (ui::Label& l : form_.PanelHint) labels.push_back(&l);
   for (ui::Label* l : labels) {
     auto* w = new LabelWidget(*l, viewport_, this);
     addEntry(*l, w, [w] { w->apply(); });
+  }
+  for (ui::Label& l : form_.PanelHint) {
+    auto* w = new SideTextWidget(l, this);
+    addEntry(l, w, [w] { w->apply(); });
   }
   for (ui::Picture* p : {&form_.Image1, &form_.Image2, &form_.ImgLogo, &form_.ImgTitle}) {
     auto* w = new PictureWidget(*p, images_, viewport_, this);
@@ -294,6 +303,7 @@ void MainView::addStatusKey() {
 
 void MainView::buildPracticeEdit() {
   edit_ = new QLineEdit(this);
+  edit_->setStyle(GameStyle::instance());
   edit_->setFont(viewport_.font(form_.EditRenshuLevel.font));
   edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   edit_->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -310,12 +320,14 @@ void MainView::buildInputs() {
   // The practice count box (only seen in practice mode) is made when it is first shown: its
   // text layout is the first use of a font, and loading the fonts can wait until the window
   // is up.
+  //
+  // The menu bar holds only the sound box: it shows the window's own background, as the other
+  // controls on the green do, and the caption is white like theirs.
   auto* menu = new QWidget(this);
-  menu->setAutoFillBackground(true);
-  menu->setPalette(QPalette(QColor(0xF0, 0xF0, 0xF0)));
   addEntry(form_.MenuBar1, menu);
   sound_ = new QCheckBox(form_.CheckBoxSound.text, this);
-  setTextColor(sound_, Qt::black);
+  sound_->setStyle(GameStyle::instance());
+  setTextColor(sound_, Qt::white);
   sound_->setFocusPolicy(Qt::TabFocus);
   connect(sound_, &QCheckBox::toggled, this, [this](bool on) {
     if (!syncing_) gate(form_.CheckBoxSound, [this, on] { form_.CheckBoxSound.checked = on; });
@@ -328,6 +340,7 @@ void MainView::buildModeControls() {
   renshu_ = new QRadioButton(form_.RadioButtonRenshu.text, this);
   auto* group = new QButtonGroup(this);
   for (QRadioButton* r : {honban_, renshu_}) {
+    r->setStyle(GameStyle::instance());
     setTextColor(r, Qt::white);
     // Clicked with the mouse, a mode button leaves the keys where they were: its arrow keys
     // would switch the mode back.
@@ -345,6 +358,7 @@ void MainView::buildModeControls() {
 
   auto* combo = new KyuComboBox(this);
   combo_ = combo;
+  combo->setStyle(GameStyle::instance());
   combo->addItems(form_.ComboBoxKyu.items);
   combo->setAccessibleName(form_.ComboBoxKyu.hint);
   combo->setAccessibleDescription(QStringLiteral("難易度：選ぶと新しいゲームが始まります"));
@@ -383,6 +397,7 @@ void MainView::sync() {
   syncing_ = false;
   syncTimer();
   follower_->follow();
+  placeFocusRing();
   if (afterSync) afterSync();
 }
 
@@ -462,7 +477,7 @@ void MainView::syncStacking() {
   if (order == stacking_.order) return;
   stacking_.order = std::move(order);
   for (size_t i : stacking_.order) entries_[i].widget->raise();
-  if (heldRing_) heldRing_->raise();
+  if (ring_) ring_->raise();
 }
 
 void MainView::syncTimer() {
@@ -487,37 +502,58 @@ void MainView::paintEvent(QPaintEvent*) {
 void MainView::holdFocus(QWidget* leaving) {
   focusHeldAt_ = leaving;
   setFocus(Qt::OtherFocusReason);
-  showHeldRing(hasFocus());
+  placeFocusRing();
 }
 
 void MainView::leaveHidden() {
   focusHeldAt_ = nullptr;
   setFocus(Qt::OtherFocusReason);
-  showHeldRing(false);
+  placeFocusRing();
   follower_->focusedControlHid();
 }
 
-void MainView::showHeldRing(bool show) {
-  if (!heldRing_) heldRing_ = new HeldFocusRing(viewport_, this);
-  if (!show || !focusHeldAt_) {
-    heldRing_->hide();
+QWidget* MainView::ringedWidget() const {
+  if (hasFocus()) return focusHeldAt_;
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused || focused == board_ || focused->window() != this || !focused->isVisible())
+    return nullptr;
+  return focused;
+}
+
+void MainView::placeFocusRing() {
+  if (closed_) return;
+  if (!ring_) ring_ = new FocusRing(this);
+  QWidget* target = ringedWidget();
+  if (!target) {
+    ring_->hide();
     return;
   }
-  // Around the control's place, wide enough to show beside it while it is greyed out.
-  const int m = viewport_.pixels(3);
-  heldRing_->setGeometry(focusHeldAt_->geometry().adjusted(-m, -m, m, m));
-  heldRing_->raise();
-  heldRing_->show();
+  const qreal scale = viewport_.scale();
+  const int out = qCeil(FocusRing::kOutset * scale);
+  const QRect box(target->mapTo(this, QPoint(0, 0)), target->size());
+  // Run after every sync: the ring moves, and so repaints, only when its place changed.
+  auto* ring = static_cast<FocusRing*>(ring_);
+  if (ring->scale != scale) {
+    ring->scale = scale;
+    ring->update();
+  }
+  // At the window's edge the ring comes inside rather than off the window.
+  const QRect place = box.adjusted(-out, -out, out, out).intersected(rect());
+  if (ring->geometry() != place) ring->setGeometry(place);
+  if (ring->isHidden()) {
+    ring->raise();
+    ring->show();
+  }
 }
 
 void MainView::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
-  showHeldRing(true);
+  placeFocusRing();
 }
 
 void MainView::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
-  showHeldRing(false);
+  placeFocusRing();
 }
 
 bool MainView::focusNextPrevChild(bool next) {
@@ -584,7 +620,7 @@ void MainView::relayout() {
     if (e.widget->geometry() != geometry) e.widget->setGeometry(geometry);
   }
   if (fontsApplied_) applyFonts();
-  if (heldRing_ && heldRing_->isVisible()) showHeldRing(true);
+  placeFocusRing();
   update();
 }
 

@@ -124,7 +124,11 @@ class MainView : public QWidget {
   // reading the font database (the largest part of any start) then comes after the window is
   // mapped, as in any plain window, instead of holding the map back.
   void applyFonts();
-  void showHeldRing(bool show);
+  // The control the focus ring stands around: the focused one, or the place of the one that held
+  // the focus; none while the board (which draws its own) or another window has it.
+  QWidget* ringedWidget() const;
+  // Puts the one focus ring around ringedWidget(), or hides it.
+  void placeFocusRing();
 
   TForm1& form_;
   Viewport viewport_;
@@ -137,7 +141,7 @@ class MainView : public QWidget {
   UnchosenInputFilter* unchosen_ = nullptr;
   QWidget* focusHeldAt_ = nullptr;
   QWidget* lastUsed_ = nullptr;  // the widget of the control the player last worked
-  QWidget* heldRing_ = nullptr;
+  QWidget* ring_ = nullptr;
   QShortcut* leaveFullScreen_ = nullptr;
   QLineEdit* edit_ = nullptr;
   QRadioButton* honban_ = nullptr;

@@ -78,18 +78,22 @@ QString displayText(const QString& text) {
   return t;
 }
 
-void drawFocusRing(QPainter& painter, const QRectF& box, qreal radius) {
-  constexpr qreal kEdge = 5, kRing = 2;
+QColor focusRingColor() {
+  // Yellow, as the help's keyboard section says: it stands out on the green and on every face.
+  return QColor(0xFF, 0xD7, 0x00);
+}
+
+void drawFocusRing(QPainter& painter, const QRectF& box, qreal radius, qreal scale) {
+  const qreal edge = kFocusRingWidth * scale, band = 2.5 * scale;
   painter.save();
   painter.setOpacity(1);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::NoBrush);
-  const QRectF r = box.adjusted(kEdge / 2, kEdge / 2, -kEdge / 2, -kEdge / 2);
-  const qreal rr = qMax<qreal>(0, radius - kEdge / 2);
-  painter.setPen(QPen(QColor(0x1A, 0x10, 0x40), kEdge));
+  const QRectF r = box.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
+  const qreal rr = qMax<qreal>(0, radius - edge / 2);
+  painter.setPen(QPen(QColor(0x1A, 0x10, 0x40), edge));
   painter.drawRoundedRect(r, rr, rr);
-  // Yellow, as the help's keyboard section says: it stands out on the green and on every face.
-  painter.setPen(QPen(QColor(0xFF, 0xD7, 0x00), kRing));
+  painter.setPen(QPen(focusRingColor(), band));
   painter.drawRoundedRect(r, rr, rr);
   painter.restore();
 }

@@ -14,9 +14,13 @@ namespace view {
 
 QColor toColor(ui::Argb argb);
 
-// The ring that shows which control has the keyboard focus: white on a dark edge, so it reads on
-// the green window and on the gold button bars alike. Drawn just inside `box`.
-void drawFocusRing(QPainter& painter, const QRectF& box, qreal radius);
+// The ring that shows which control has the keyboard focus: a yellow band between two dark
+// edges, so it reads on the green window and on the gold button bars alike. Drawn just inside
+// `box`, kFocusRingWidth design units wide, times `scale` for a window drawn larger.
+inline constexpr qreal kFocusRingWidth = 6;
+void drawFocusRing(QPainter& painter, const QRectF& box, qreal radius, qreal scale = 1);
+// The ring's yellow, for tests that look for it on screen.
+QColor focusRingColor();
 
 // A Japanese family is always named: generic fallbacks may draw Chinese glyph forms.
 QFont toFont(const ui::Font& font);

@@ -66,9 +66,14 @@ class TForm2 {
   // Replaces the memo's lines; like a change of the text by the player, it fires MemoHelpChange.
   void SetMemoLines(const QStringList& lines);
   bool LoadMemo(const QString& path);
-  // Writes the memo to the player's file; on success empties the memo. false when nothing could
-  // be saved: the player has been told why and the text stays.
+  // Writes the memo to the player's file; on success empties the memo. false when nothing was
+  // saved: the player has been told why, or chose to edit on, and the text stays.
   bool SaveTuikaMondai();
+  // true when the game will take every group of the memo as written, or the player, told what it
+  // will not take, still wants it saved.
+  bool TakenAsMeant();
+  // Selects the first `character` in the memo and has the widget show it.
+  void SelectInMemo(const QString& character);
   void ShowModal();
   QString DataFile(const QString& name) const;
   QString TuikaMondaiFile() const;

@@ -2,8 +2,10 @@
 // asked when the window is closed with unsaved edits.
 #include <QDir>
 
+#include "pool/idiom_list.h"
 #include "secondary/form2.h"
 #include "secondary/form2_texts.h"
+#include "secondary/tuika_summary.h"
 #include "text/text_file.h"
 
 namespace {
@@ -15,13 +17,23 @@ QString codePointName(const QString& character) {
 
 }  // namespace
 
+void TForm2::SelectInMemo(const QString& character) {
+  const qsizetype at = MemoHelp.text().indexOf(character);
+  if (at < 0) return;
+  MemoHelp.selStart = static_cast<int>(at);
+  MemoHelp.selLength = static_cast<int>(character.size());
+  MemoHelp.caretLine = static_cast<int>(MemoHelp.text().left(at).count(QLatin1Char('\n')));
+  MemoHelp.topLine = -1;  // scrolled to where the character stands
+  ++MemoHelp.focusRequests;
+}
+
 void TForm2::MemoHelpChange(const QStringList& lines) {
   MemoHelp.lines = lines;
   if (IsEditor() && !IsLoadingTuikaMondai) isSaved_ = false;
 }
 
 void TForm2::BtnTuikaOKClick() {
-  // A failed save keeps the window open with the player's text, so nothing typed is lost.
+  // A failed save, or a player who goes back to the text, keeps the window open with the text.
   if (SaveTuikaMondai()) Close();
 }
 
@@ -38,7 +50,17 @@ bool TForm2::FormCloseQuery() {
   return true;
 }
 
+bool TForm2::TakenAsMeant() {
+  // Checked against the built-in idioms as the game reads them at its next start; without the
+  // built-in file the game does not start, and nothing is said of it here.
+  const std::optional<QStringList> builtin = readUtf8Lines(DataFile(form2_texts::kJukugoFile));
+  const TuikaCheck check =
+      checkTuikaMondai(MemoHelp.lines, builtin ? parseJukugo(*builtin).jukugo : QStringList{});
+  return check.allTaken() || host_.confirm(tuikaSummary(check));
+}
+
 bool TForm2::SaveTuikaMondai() {
+  if (!TakenAsMeant()) return false;
   // The game makes the folder at start; the player may have removed it since.
   QDir().mkpath(dataFolda_);
   const AnsiWriteResult result = writeAnsiLines(TuikaMondaiFile(), MemoHelp.lines);
@@ -46,6 +68,7 @@ bool TForm2::SaveTuikaMondai() {
     case AnsiWriteError::Unencodable:
       host_.showMessage(
           form2_texts::kUnencodable.arg(result.badChar, codePointName(result.badChar)));
+      SelectInMemo(result.badChar);
       return false;
     case AnsiWriteError::Io:
       host_.showMessage(form2_texts::kSaveFailed);

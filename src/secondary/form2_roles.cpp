@@ -45,6 +45,9 @@ void TForm2::ShowTuikaMondai() {
   ++MemoHelp.focusRequests;
   MemoHelp.selStart = static_cast<int>(MemoHelp.text().size());
   MemoHelp.caretLine = qMax(0, static_cast<int>(MemoHelp.lines.size()) - 1);
+  // The caret waits at the end for the next idiom; the view opens on the heading that explains
+  // the file.
+  MemoHelp.topLine = 0;
   Form.caption = form2_texts::kTuikaCaption;
   ShowModal();
 }
@@ -69,6 +72,7 @@ bool TForm2::LoadMemo(const QString& path) {
 
 void TForm2::SetMemoLines(const QStringList& lines) {
   MemoHelp.selStart = 0;
+  MemoHelp.selLength = 0;
   MemoHelp.caretLine = 0;
   ++MemoHelp.contentVersion;
   MemoHelpChange(lines);

@@ -23,6 +23,25 @@ inline const QString kUnencodable = QStringLiteral(
     "「%1」（%2）はこのファイルに保存できない文字です。\n"
     "ほかの文字に書き換えてから、もう一度［OK］を押してください。");
 
+// What OK says when the game would not take every group of the player's file as it stands.
+// %1 a line number, %2 the line's text; the lists stop after kTuikaListedNotes notes each.
+inline const QString kTuikaOffered =
+    QStringLiteral("このまま保存すると、出題される追加問題は%1問です。");
+inline const QString kTuikaOutOfStepHeading =
+    QStringLiteral("組がずれているようです（1組は熟語・意味・読みの3行です）：");
+inline const QString kTuikaMeaningLikeIdiom = QStringLiteral("%1行目：意味の行が熟語のようです");
+inline const QString kTuikaReadingWithKanji = QStringLiteral("%1行目：読みの行に漢字があります");
+inline const QString kTuikaDroppedHeading = QStringLiteral("出題されない組：");
+inline const QString kTuikaNotFourCharacters = QStringLiteral("%1行目「%2」：4文字ではありません");
+inline const QString kTuikaNotKanji = QStringLiteral("%1行目「%2」：漢字だけではありません");
+inline const QString kTuikaBuiltIn = QStringLiteral("%1行目「%2」：もとからある問題と同じです");
+inline const QString kTuikaRepeated = QStringLiteral("%1行目「%2」：前にある組と同じ熟語です");
+inline const QString kTuikaCutShort = QStringLiteral("%1行目「%2」：最後の組が3行そろっていません");
+inline const QString kTuikaMoreNotes = QStringLiteral("ほか%1件");
+inline const QString kTuikaAskSaveAnyway =
+    QStringLiteral("このまま保存しますか?\n［いいえ］を押すと編集に戻ります。");
+inline constexpr int kTuikaListedNotes = 8;
+
 // Results table.
 inline const QString kKaiden = QStringLiteral("免許皆伝");
 inline const QString kSotesu = QStringLiteral("総手数");
@@ -32,6 +51,7 @@ inline const QString kNoValue = QStringLiteral("-");
 
 // Files.
 inline const QString kDataFolder = QStringLiteral("Data/");
+inline const QString kJukugoFile = QStringLiteral("jukugo.txt");
 inline const QString kHelpFile = QStringLiteral("help.txt");
 inline const QString kTemplateFile = QStringLiteral("tuikamondai.txt");
 inline const QString kTuikaMondaiFile = QStringLiteral("NewTuikamondai.txt");

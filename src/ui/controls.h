@@ -133,7 +133,9 @@ struct Memo : Control {
   bool readOnly = false;
   bool wordWrap = true;
   int selStart = 0;   // caret position in the text (lines joined by "\n")
+  int selLength = 0;  // characters selected from selStart on
   int caretLine = 0;  // line the caret stands on
+  int topLine = -1;   // the line scrolled to the top on a focus request; -1 follows the caret
   int focusRequests = 0;
   int contentVersion = 0;  // bumped on every change made by the model
   QString text() const { return lines.join(QLatin1Char('\n')); }

@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "app/game_fixture.h"
-#include "secondary/form2.h"
 #include "file/file_bytes.h"
+#include "secondary/form2.h"
 #include "text/text_file.h"
 
 using namespace Qt::StringLiterals;
@@ -27,13 +27,18 @@ class AddedIdiomsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Saved unchanged, the template's two examples are built-in idioms too: the game asks each
-  // once a round, with its built-in meaning, and the player's file keeps them as written.
+  // Saved unchanged, the template's two examples are built-in idioms too: the editor says so and
+  // the player saves anyway; the game asks each once a round, with its built-in meaning, and the
+  // player's file keeps them as written.
   void keptExamplesAreAskedOncePerRound() {
     Game g;
     g.folders.writeData(u"jukugo.txt"_s, builtinWithTheExamples());
     QVERIFY(g.startAndPlay());
-    g.host.onModal = [](TForm2& editor) { editor.BtnTuikaOKClick(); };
+    g.host.onModal = [&g](TForm2& editor) {
+      g.host.confirmAnswers.prepend(true);
+      editor.BtnTuikaOKClick();
+      QVERIFY(g.host.questions.last().contains(u"もとからある問題と同じです"_s));
+    };
     g.form->BtnTuikaMondaiClick();
     g.host.onModal = nullptr;
     const QString file = g.folders.userFile(u"NewTuikamondai.txt"_s);

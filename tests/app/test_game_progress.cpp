@@ -297,7 +297,11 @@ class GameProgressTest : public QObject {
     QTest::newRow("101") << "101" << -1;
     QTest::newRow("letters") << "abc" << -1;
     QTest::newRow("empty") << "" << -1;
-    QTest::newRow("full-width digits") << QStringLiteral("７") << -1;
+    QTest::newRow("full-width digits") << QStringLiteral("７") << 6;
+    QTest::newRow("full-width 100") << QStringLiteral("１００") << 99;
+    QTest::newRow("full-width 101") << QStringLiteral("１０１") << -1;
+    QTest::newRow("half and full width mixed") << QStringLiteral("1０") << 9;
+    QTest::newRow("full-width minus") << QStringLiteral("－５") << -1;
     QTest::newRow("1") << "1" << 0;
     QTest::newRow("100") << "100" << 99;
     QTest::newRow("blanks around 7") << "  7 " << 6;

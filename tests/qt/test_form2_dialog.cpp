@@ -11,6 +11,7 @@
 
 #include "dialog_scene.h"
 #include "qt/form2_dialog.h"
+#include "qt/style.h"
 #include "secondary/form2.h"
 #include "support/fixtures.h"
 
@@ -58,6 +59,41 @@ class TestForm2Dialog : public QObject {
     seiseki.HighScore = {200, 350, 550, 800};
     s.form->ShowSeiseki(seiseki);
     QCOMPARE(record, u"800手"_s);
+  }
+
+  // The results are read, not edited: no cell is highlighted, not the first one (a grade's name)
+  // and not one the player clicks; the current cell, which a reader needs, wears the focus ring.
+  void resultsHighlightNoCell() {
+    DialogScene s;
+    s.showForReal([&](Form2Dialog& d) {
+      auto* grid = d.findChild<QTableWidget*>();
+      QVERIFY(QTest::qWaitForWindowActive(&d));
+      QVERIFY(grid->hasFocus());
+      QCOMPARE(grid->currentRow(), 1);
+      const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+      const auto highlighted = [&] {
+        const QImage shot = grid->grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+          for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == highlight) return true;
+        return false;
+      };
+      const auto ringed = [&](int row, int column) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        const QImage shot = grid->viewport()->grab().toImage();
+        return shot.pixelColor(cell.center().x(), cell.top() + 3) == view::focusRingColor();
+      };
+      QVERIFY(!highlighted());
+      QVERIFY(ringed(1, 0));
+      const QRect other = grid->visualRect(grid->model()->index(3, 2));
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());
+      QCOMPARE(grid->currentRow(), 3);
+      QVERIFY(!highlighted());
+      QVERIFY(ringed(3, 2));
+      QVERIFY(!ringed(1, 0));
+      d.close();
+    });
+    s.form->ShowSeiseki(TSeiseki{});
   }
 
   // Typing is an edit the model hears of; the close box then asks, and OK saves and closes.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -247,6 +248,16 @@ class WindowInputTest : public QObject {
         << none << Step([](WindowScene& s) { s.practice(7); }) << Expect([](WindowScene& s) {
              return s.form->Level == 6 && questionOn(s) && boardHasFocus(s);
            });
+    // As an input method types them: full-width digits are the same number.
+    QTest::newRow("count, full-width digits") << none << Step([](WindowScene& s) {
+      QTest::mouseClick(s.modeButton(u"練習"_s), Qt::LeftButton);
+      QInputMethodEvent typed;  // the input method hands over what it composed
+      typed.setCommitString(u"１２"_s);
+      QApplication::sendEvent(s.countBox(), &typed);
+      QTest::keyClick(s.countBox(), Qt::Key_Return);
+    }) << Expect([](WindowScene& s) {
+      return s.form->Level == 11 && s.host.messages.isEmpty() && questionOn(s);
+    });
     QTest::newRow("count, a refused count stays in the box")
         << none << Step([](WindowScene& s) { s.practice(101); }) << Expect([](WindowScene& s) {
              return s.form->Level == 0 && s.host.messages.size() == 1 &&
@@ -468,18 +479,20 @@ class WindowInputTest : public QObject {
     QVERIFY(visited.contains(s.grades()) && visited.contains(s.soundBox()));
   }
 
-  // A keyboard player sees where the focus is: the focused button and the board wear a ring.
+  // A keyboard player sees where the focus is: the focused button and the board wear a ring (the
+  // button's is the window's, drawn around it).
   void focusIsVisible() {
     WindowScene s;
     QWidget* help = s.widget(s.form->BtnHelp);
+    const QRect around = help->geometry().adjusted(-6, -6, 6, 6);
     s.view->board()->setFocus();
-    const QImage plain = help->grab().toImage();
+    const QImage plain = s.view->grab(around).toImage();
     const QImage boardFocused = s.view->board()->grab().toImage();
     help->setFocus(Qt::TabFocusReason);
-    QVERIFY(help->grab().toImage() != plain);
+    QVERIFY(s.view->grab(around).toImage() != plain);
     QVERIFY(s.view->board()->grab().toImage() != boardFocused);
     // The ring is yellow, as the help's keyboard section says.
-    const QImage ring = help->grab().toImage();
+    const QImage ring = s.view->grab(around).toImage();
     bool yellow = false;
     for (int x = 0; x < ring.width() && !yellow; ++x) {
       const QColor c = ring.pixelColor(x, ring.height() / 2);

@@ -488,8 +488,10 @@ bool RandomPlayer::countBoxEnter() {
   const ui::Key key = chance(90) ? ui::Key::Enter : ui::Key::Other;
   note(QStringLiteral("count \"%1\", key %2")
            .arg(f.EditRenshuLevel.text, key == ui::Key::Enter ? "Enter" : "A"));
+  // Full-width digits are the same number (compatibility form: "１２" reads as "12").
   bool ok = false;
-  const int n = f.EditRenshuLevel.text.trimmed().toInt(&ok);
+  const int n =
+      f.EditRenshuLevel.text.normalized(QString::NormalizationForm_KC).trimmed().toInt(&ok);
   const bool sets = key == ui::Key::Enter && f.Renshu && !f.Judging && ok && n >= 1 && n <= 100;
   if (sets) {
     context_.practiceQuestionSet = true;

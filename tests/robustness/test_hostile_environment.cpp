@@ -157,6 +157,7 @@ class HostileEnvironmentTest : public QObject {
       editor.MemoHelpChange(editor.MemoHelp.lines + QStringList{QStringLiteral("春夏秋冬"),
                                                                 QStringLiteral("意味"),
                                                                 QStringLiteral("よみ")});
+      e.host.confirmAnswers << true;  // saved although the game would skip the built-in ones
       editor.BtnTuikaOKClick();
       stayedOpen = editor.Showing && !editor.IsSaved() && editor.MemoHelp.lines.size() > 3;
       editor.BtnTuikaCancelClick();
@@ -304,7 +305,7 @@ class HostileEnvironmentTest : public QObject {
 
     Session s(folders);
     QVERIFY(s.start());
-    QVERIFY(s.form->TuikaJukugos >= 1);
+    QCOMPARE(s.form->TuikaJukugos, 1);  // 春夏秋冬: the others hold what did not decode
     bool askedABadOne = false;
     for (int question = 0; question < 6; ++question) {
       for (const QString& m : s.form->Mondai)
@@ -313,10 +314,12 @@ class HostileEnvironmentTest : public QObject {
       s.form->BtnShutudaiClick();
       QCOMPARE(s.faults(), QStringList());
     }
-    QVERIFY(askedABadOne);
+    // A character that did not decode is no kanji: an idiom holding one is never asked.
+    QVERIFY(!askedABadOne);
     // The editor shows what could be read; saving it names the character the file cannot hold.
     s.host.onModal = [&](TForm2& editor) {
       QVERIFY(editor.MemoHelp.text().contains(QChar(QChar::ReplacementCharacter)));
+      s.host.confirmAnswers << true;  // the groups the game would skip are told first
       editor.BtnTuikaOKClick();
       QVERIFY(editor.Showing);  // not saved: the window stays open with the text
       editor.BtnTuikaCancelClick();

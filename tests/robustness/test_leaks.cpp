@@ -37,6 +37,9 @@ QStringList playTheScript(GameFolders& folders, bool resume) {
       window.MemoHelpChange(window.MemoHelp.lines +
                             QStringList{QStringLiteral("春夏秋冬"), QStringLiteral("季節のめぐり"),
                                         QStringLiteral("しゅんかしゅうとう")});
+      // Saved although the game would skip the built-in examples: the answer comes before the
+      // one kept for the offer to resume.
+      host.confirmAnswers.prepend(true);
       window.BtnTuikaOKClick();
     } else {
       window.Close();

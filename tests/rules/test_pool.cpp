@@ -90,6 +90,27 @@ class PoolTest : public QObject {
     QCOMPARE(list.imi, QStringList{QStringLiteral("通じ合う")});
   }
 
+  // What may be a question's idiom: four kanji, one tile each; the iteration mark is kanji.
+  void idiomFaults_data() {
+    QTest::addColumn<QString>("idiom");
+    QTest::addColumn<int>("fault");
+    QTest::newRow("four kanji") << QStringLiteral("一期一会") << int(IdiomFault::None);
+    QTest::newRow("iteration mark") << QStringLiteral("時々刻々") << int(IdiomFault::None);
+    QTest::newRow("Latin letters") << QStringLiteral("ABCD") << int(IdiomFault::NotKanji);
+    QTest::newRow("full-width letters") << QStringLiteral("ＡＢＣＤ") << int(IdiomFault::NotKanji);
+    QTest::newRow("kana") << QStringLiteral("いちご一") << int(IdiomFault::NotKanji);
+    QTest::newRow("undecoded byte") << QStringLiteral("東西南\uFFFD") << int(IdiomFault::NotKanji);
+    QTest::newRow("three") << QStringLiteral("画竜点") << int(IdiomFault::NotFourCharacters);
+    QTest::newRow("trailing blank")
+        << QStringLiteral("一期一会 ") << int(IdiomFault::NotFourCharacters);
+    QTest::newRow("empty") << QString() << int(IdiomFault::NotFourCharacters);
+  }
+  void idiomFaults() {
+    QFETCH(QString, idiom);
+    QFETCH(int, fault);
+    QCOMPARE(int(idiomFault(idiom)), fault);
+  }
+
   void tuikaReadsBuiltinOrderAsIdiomFirst() {
     QStringList lines = header();
     lines << "一度きりの出会い"

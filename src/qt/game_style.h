@@ -1,0 +1,23 @@
+#pragma once
+// The look of the standard controls of the game's windows (mode buttons, grade list, count box,
+// sound box, results table): the desktop style, less its own focus marks, which the window's
+// one focus ring replaces, and with a mode button whose checked state reads at a glance.
+
+#include <QProxyStyle>
+
+namespace view {
+
+class GameStyle : public QProxyStyle {
+ public:
+  GameStyle();
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override;
+
+  // The one instance the game's controls share (a style is not owned by the widgets using it).
+  static GameStyle* instance();
+};
+
+}  // namespace view
