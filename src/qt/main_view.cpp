@@ -187,7 +187,7 @@ void MainView::build() {
     addEntry(*l, w, [w] { w->apply(); });
   }
   for (ui::Label& l : form_.PanelHint) {
-    auto* w = new SideTextWidget(l, this);
+    auto* w = new SideTextWidget(l, viewport_, this);
     addEntry(l, w, [w] { w->apply(); });
   }
   for (ui::Picture* p : {&form_.Image1, &form_.Image2, &form_.ImgLogo, &form_.ImgTitle}) {
