@@ -50,6 +50,10 @@ void TForm1::Hantei() {
   }
   // The game-clear picture stays: a countdown left from the stage before must not hide it.
   ImgTitleShowCount = GameClear ? 0 : 1;
+  std::array<bool, 4> rowRight{};
+  for (int r = 0; r < 4; ++r)
+    if (j.rowIdiom[r] >= 0) rowRight[j.rowIdiom[r]] = true;
+  RecordQuestion(rowRight);
   if (!Renshu) {
     FileSaving = true;
     SetDataRec();

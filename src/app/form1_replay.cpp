@@ -8,6 +8,8 @@ constexpr int kReplayIntervalMs = 1000;
 
 void TForm1::BtnKaitoClick() {
   if (FileSaving || Judging) return;
+  // Giving up an open question misses all four of its idioms.
+  if (Kaitothu) RecordQuestion({});
   if (!Renshu && Kaitothu) {
     Kaitothu = false;
     GiveUp = true;
