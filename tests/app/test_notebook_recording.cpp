@@ -154,6 +154,36 @@ class NotebookRecordingTest : public QObject {
     }
     QCOMPARE(withNotebook, withoutNotebook);
   }
+
+  // A damaged notebook is set aside and the player told once; play records into a fresh one.
+  void aDamagedNotebookIsSetAsideAndTold() {
+    Game g;
+    g.folders.writeUser(kNotebookFileName, "kuminarabe jukugocho 1\n\xFF\xFE broken\n");
+    QVERIFY(g.startAndPlay());
+    QCOMPARE(g.host.messages.size(), 1);
+    QVERIFY(g.host.messages.first().contains(u"jukugocho.damaged.txt"_s));
+    QCOMPARE(readFileBytes(g.folders.userFile(u"jukugocho.damaged.txt"_s)).value_or(""),
+             QByteArray("kuminarabe jukugocho 1\n\xFF\xFE broken\n"));
+    g.unscramble(true);
+    g.form->BtnShutudaiClick();
+    g.form->BtnKaitoClick();
+    QCOMPARE(g.host.messages.size(), 1);
+    QCOMPARE(loadNotebook(g.folders.dataFolda).notebook.size(), 8);
+  }
+
+  // Saving that fails is told once a game, and play goes on.
+  void aFailedSaveIsToldOnce() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    // The file's place taken by a folder after the start: every write fails.
+    QVERIFY(QDir().mkpath(g.folders.userFile(kNotebookFileName) + u"/x"_s));
+    g.unscramble(true);
+    g.form->BtnShutudaiClick();
+    g.form->BtnKaitoClick();
+    const QStringList told = g.host.messages.filter(u"熟語帳を保存できませんでした"_s);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(g.form->Jukugocho().size(), 8);
+  }
 };
 
 QTEST_GUILESS_MAIN(NotebookRecordingTest)
