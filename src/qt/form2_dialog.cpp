@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "qt/jukugocho_page.h"
 #include "qt/style.h"
 #include "secondary/form2.h"
 
@@ -87,6 +88,10 @@ Form2Dialog::Form2Dialog(TForm2& form, QWidget* parent) : QDialog(parent), form_
   buildGrid();
   ok_ = buildButton(form_.BtnTuikaOK, &TForm2::BtnTuikaOKClick);
   cancel_ = buildButton(form_.BtnTuikaCancel, &TForm2::BtnTuikaCancelClick);
+  jukugocho_ = new view::JukugochoPage(
+      form_, this, [this](const ui::Control& control, const std::function<void()>& handler) {
+        forward(control, handler);
+      });
   sync();
   // QDialog centres itself on its parent, or on the screen without one, when it is shown.
 }
@@ -125,6 +130,7 @@ void Form2Dialog::sync() {
   syncGrid();
   syncButton(ok_, form_.BtnTuikaOK);
   syncButton(cancel_, form_.BtnTuikaCancel);
+  jukugocho_->sync();
   syncing_ = false;
 }
 

@@ -89,6 +89,7 @@ class MainView : public QWidget {
   void syncTimer();
   void addShortcut(const ui::Button& button, const std::function<void()>& handler);
   void addStatusKey();
+  void addJukugochoKey();
   void buildBoard();
   // Runs a handler of the model, then syncs: for what is not the player's input.
   void run(const std::function<void()>& handler);
