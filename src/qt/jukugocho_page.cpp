@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include "notebook/notebook_texts.h"
 #include "qt/announcer.h"
@@ -209,7 +210,11 @@ void JukugochoPage::sync() {
   syncRows();
   if (form_.EditJukugoSearch.focusRequests != shownFocusRequests_) {
     shownFocusRequests_ = form_.EditJukugoSearch.focusRequests;
-    if (form_.EditJukugoSearch.visible) search_->setFocus();
+    // Also once the window is up: asked before it shows, the focus would go to its first child.
+    if (form_.EditJukugoSearch.visible) {
+      search_->setFocus();
+      QTimer::singleShot(0, search_, [s = search_] { s->setFocus(); });
+    }
   }
   syncing_ = false;
 }
