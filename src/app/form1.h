@@ -262,7 +262,8 @@ class TForm1 {
 
   // saved state
   void SetDataRec();
-  void SaveRecord();
+  // false when the files could not be written (the player has been told).
+  bool SaveRecord();
   bool ResumeStep();
   void TakeSavedGame(const LoadedGame& saved);
   void LoadDataRec();
@@ -271,7 +272,9 @@ class TForm1 {
 
   // 熟語帳
   void LoadNotebook();
-  void RecordQuestion(const std::array<bool, 4>& rowRight);
+  // `toldOfSaving`: the player has just been told that the folder takes no saves; a failure of
+  // the notebook's own write adds no second message then.
+  void RecordQuestion(const std::array<bool, 4>& rowRight, bool toldOfSaving);
   void StartNotebookPractice(const QStringList& idioms);
   int NotebookPracticeCount() const;
 

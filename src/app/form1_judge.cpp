@@ -53,13 +53,14 @@ void TForm1::Hantei() {
   std::array<bool, 4> rowRight{};
   for (int r = 0; r < 4; ++r)
     if (j.rowIdiom[r] >= 0) rowRight[j.rowIdiom[r]] = true;
-  RecordQuestion(rowRight);
+  bool saveFailed = false;
   if (!Renshu) {
     FileSaving = true;
     SetDataRec();
-    SaveRecord();
+    saveFailed = !SaveRecord();
     FileSaving = false;
   }
+  RecordQuestion(rowRight, saveFailed);
   if (!IsShowHint) {
     IsShowHint = true;
     for (int k = 0; k < 16; ++k) ShowMoji(k, true);

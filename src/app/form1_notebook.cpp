@@ -1,6 +1,7 @@
 // 熟語帳: recording each finished question, and the practice of the missed idioms.
 #include <QDir>
 #include <QHash>
+#include <utility>
 
 #include "app/form1.h"
 #include "app/texts.h"
@@ -23,14 +24,17 @@ void TForm1::LoadNotebook() {
   }
 }
 
-void TForm1::RecordQuestion(const std::array<bool, 4>& rowRight) {
+void TForm1::RecordQuestion(const std::array<bool, 4>& rowRight, bool toldOfSaving) {
   recordQuestion(notebook_, Mondai, rowRight, Renshu ? PlayKind::Practice : PlayKind::Real,
                  host_.now().date());
   if (!notebookWritable_ || saveNotebook(DataFolda, notebook_)) return;
   // Once a game is enough: the next question would fail the same way.
-  if (notebookSaveFailureTold_) return;
+  if (notebookSaveFailureTold_ || toldOfSaving) return;
   notebookSaveFailureTold_ = true;
+  // The message box pumps: presses it delivers wait, as they do while the game saves.
+  const bool saving = std::exchange(FileSaving, true);
   host_.showMessage(texts::kNotebookSaveFailed.arg(QDir::toNativeSeparators(DataFolda)));
+  FileSaving = saving;
 }
 
 void TForm1::BtnJukugochoClick() {
