@@ -22,7 +22,7 @@ inline const QString kFound = QStringLiteral("%1語");
 inline const QString kTableName = QStringLiteral("熟語の一覧");
 inline const QStringList kColumns = {
     QStringLiteral("熟語"), QStringLiteral("読み"), QStringLiteral("意味"),
-    QStringLiteral("◎"),    QStringLiteral("×"),    QStringLiteral("最後に出会った日"),
+    QStringLiteral("◎"),    QStringLiteral("×"),    QStringLiteral("最後の日"),
 };
 // Shown in place of the meaning of an idiom not met yet, until the player opens its row.
 inline const QString kMeaningKept = QStringLiteral("（Enterかダブルクリックで意味を表示）");

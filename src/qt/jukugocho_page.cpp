@@ -98,7 +98,7 @@ void place(QWidget* widget, const ui::Control& control) {
   widget->setEnabled(control.enabled);
 }
 
-constexpr int kColumnWidths[kNotebookColumns] = {88, 120, 150, 36, 36, 56};
+constexpr int kColumnWidths[kNotebookColumns] = {80, 112, 146, 32, 32, 84};
 constexpr int kRowHeight = 26;
 
 }  // namespace
