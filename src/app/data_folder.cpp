@@ -1,5 +1,6 @@
 #include "app/data_folder.h"
 
+#include "notebook/notebook_file.h"
 #include "save/saved_game.h"
 #include "secondary/form2_texts.h"
 #include "ui/host.h"
@@ -16,5 +17,5 @@ QString userDataFolder(ui::Host& host) {
 }
 
 QStringList filesWrittenToUserDataFolder() {
-  return savedGameFileNames() << form2_texts::kTuikaMondaiFile;
+  return savedGameFileNames() << form2_texts::kTuikaMondaiFile << kNotebookFileName;
 }

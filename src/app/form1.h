@@ -27,6 +27,7 @@
 #include <variant>
 
 #include "board/board.h"
+#include "notebook/notebook.h"
 #include "save/records.h"
 #include "save/saved_game.h"
 #include "ui/controls.h"
@@ -64,6 +65,8 @@ class TForm1 {
   void BtnHelpClick();
   void BtnSeisekiClick();
   void BtnTuikaMondaiClick();
+  // 熟語帳, by its key: the page of the idioms met; a practice asked for there starts on return.
+  void BtnJukugochoClick();
 
   // Keyboard play: the keys that belong to the board. An arrow slides the tile that moves its
   // way; Space and Enter drop the waiting tile.
@@ -183,6 +186,7 @@ class TForm1 {
   bool Judging = false;
 
   TForm2* Form2() const { return form2_.get(); }
+  const Notebook& Jukugocho() const { return notebook_; }
 
   // Every control of the window, for the widget layer and tests.
   std::vector<ui::Control*> AllControls();
@@ -258,12 +262,21 @@ class TForm1 {
 
   // saved state
   void SetDataRec();
-  void SaveRecord();
+  // false when the files could not be written (the player has been told).
+  bool SaveRecord();
   bool ResumeStep();
   void TakeSavedGame(const LoadedGame& saved);
   void LoadDataRec();
   void RebuildUsedFlags();
   SavedIdioms OldIdioms() const;
+
+  // 熟語帳
+  void LoadNotebook();
+  // `toldOfSaving`: the player has just been told that the folder takes no saves; a failure of
+  // the notebook's own write adds no second message then.
+  void RecordQuestion(const std::array<bool, 4>& rowRight, bool toldOfSaving);
+  void StartNotebookPractice(const QStringList& idioms);
+  int NotebookPracticeCount() const;
 
   // shared helpers
   void PlayEffect(const QString& fileName);
@@ -279,4 +292,9 @@ class TForm1 {
   std::unique_ptr<TForm2> form2_;
   int topZ_ = 0;
   bool tileSlid_ = false;
+  Notebook notebook_;
+  bool notebookWritable_ = true;
+  bool notebookSaveFailureTold_ = false;
+  // Pool positions of the next question's idioms, set by a practice from the notebook.
+  std::optional<std::array<int, 4>> presetPositions_;
 };

@@ -13,6 +13,7 @@ bool TForm1::FormCreate() {
   Folda = QDir(host_.programFolder()).absolutePath() + QLatin1Char('/');
   DataFolda = userDataFolder(host_);
   if (!QDir(DataFolda).exists()) QDir().mkpath(DataFolda);
+  LoadNotebook();
   LayoutButtonBars();
   CreatePanels();
   PanelHintColor = {0xFFFFB6C1, 0xFF7FFF00, 0xFF87CEFA, 0xFFFFFACD};

@@ -50,12 +50,17 @@ void TForm1::Hantei() {
   }
   // The game-clear picture stays: a countdown left from the stage before must not hide it.
   ImgTitleShowCount = GameClear ? 0 : 1;
+  std::array<bool, 4> rowRight{};
+  for (int r = 0; r < 4; ++r)
+    if (j.rowIdiom[r] >= 0) rowRight[j.rowIdiom[r]] = true;
+  bool saveFailed = false;
   if (!Renshu) {
     FileSaving = true;
     SetDataRec();
-    SaveRecord();
+    saveFailed = !SaveRecord();
     FileSaving = false;
   }
+  RecordQuestion(rowRight, saveFailed);
   if (!IsShowHint) {
     IsShowHint = true;
     for (int k = 0; k < 16; ++k) ShowMoji(k, true);

@@ -1,6 +1,7 @@
 // Loading the idiom pools and choosing the idioms of a question.
 #include <QDir>
 #include <QFile>
+#include <utility>
 
 #include "app/form1.h"
 #include "app/texts.h"
@@ -49,10 +50,12 @@ void TForm1::LoadTuikaMondai() {
 
 void TForm1::SelectMondai() {
   UsedFlags flags{ShutudaiSumi, ShutudaiCount, TuikaShutudaiSumi, TuikaShutudaiCount};
-  startNewRoundIfNeeded(flags);
+  // A practice from the notebook brings its own idioms and leaves the round's flags alone.
+  const std::optional<std::array<int, 4>> preset = std::exchange(presetPositions_, std::nullopt);
+  if (!preset) startNewRoundIfNeeded(flags);
   const auto random = [this](int n) { return host_.random(n); };
   for (int i = 0; i < 4; ++i) {
-    const int p = pickPosition(flags, random);
+    const int p = preset ? (*preset)[i] : pickPosition(flags, random);
     const bool builtin = p < Jukugos;
     const int index = builtin ? p : p - Jukugos;
     Mondai[i] = builtin ? JukugoSL[index] : TuikaJukugoSL[index];

@@ -8,14 +8,18 @@ constexpr int kReplayIntervalMs = 1000;
 
 void TForm1::BtnKaitoClick() {
   if (FileSaving || Judging) return;
+  const bool open = Kaitothu;
+  bool saveFailed = false;
   if (!Renshu && Kaitothu) {
     Kaitothu = false;
     GiveUp = true;
     FileSaving = true;
     SetDataRec();
-    SaveRecord();
+    saveFailed = !SaveRecord();
     FileSaving = false;
   }
+  // Giving up an open question misses all four of its idioms.
+  if (open) RecordQuestion({}, saveFailed);
   BtnHint.enabled = false;
   ImgTitle.visible = false;
   if (KaitoShowing) {

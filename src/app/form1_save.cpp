@@ -40,15 +40,16 @@ void TForm1::SetDataRec() {
   }
 }
 
-void TForm1::SaveRecord() {
+bool TForm1::SaveRecord() {
   // Until the title phase ends the saved files have not been read: writing now would replace the
   // saved game and the achievements with the start-up state. A key press can drop the waiting
   // tile behind the title picture, and judging saves.
-  if (Title) return;
+  if (Title) return true;
   const SavedIdioms idioms = OldIdioms();
   const SaveInput in{DataRec1, DataRec3, CheckBoxSound.checked, idioms, Seiseki};
-  if (!saveGame(DataFolda, in))
-    host_.showMessage(texts::kSaveFailed.arg(QDir::toNativeSeparators(DataFolda)));
+  if (saveGame(DataFolda, in)) return true;
+  host_.showMessage(texts::kSaveFailed.arg(QDir::toNativeSeparators(DataFolda)));
+  return false;
 }
 
 bool TForm1::ResumeStep() {

@@ -29,6 +29,12 @@ inline const QString kDataFolderInUse = QStringLiteral(
 inline const QString kJukugoMissing = QStringLiteral(
     "問題ファイル「%"
     "1」を読み込めませんでした。\r四字熟語が4個以上入っているか確かめてください。\r終了します。");
+inline const QString kNotebookSetAside = QStringLiteral(
+    "熟語帳のファイルが壊れていたので、「%1」と名前を変えて残しました。\r新しい熟語帳を始めます。");
+inline const QString kNotebookUnusable = QStringLiteral(
+    "熟語帳のファイル「%1」を読み込めませんでした。\r今回のゲームの記録は熟語帳に残りません。");
+inline const QString kNotebookSaveFailed = QStringLiteral(
+    "熟語帳を保存できませんでした。\r保存先のフォルダー：%1\rゲームはこのまま続けられます。");
 
 inline QString stageCaption(int stage) {
   return QStringLiteral("第%1問").arg(stage);

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "qt/game_style.h"
+#include "qt/jukugocho_page.h"
 #include "qt/style.h"
 #include "secondary/form2.h"
 
@@ -114,6 +115,10 @@ Form2Dialog::Form2Dialog(TForm2& form, QWidget* parent)
   buildGrid();
   ok_ = buildButton(form_.BtnTuikaOK, &TForm2::BtnTuikaOKClick);
   cancel_ = buildButton(form_.BtnTuikaCancel, &TForm2::BtnTuikaCancelClick);
+  jukugocho_ = new view::JukugochoPage(
+      form_, this, [this](const ui::Control& control, const std::function<void()>& handler) {
+        forward(control, handler);
+      });
   sync();
   // QDialog centres itself on its parent, or on the screen without one, when it is shown.
 }
@@ -167,6 +172,7 @@ void Form2Dialog::sync() {
   syncGrid();
   syncButton(ok_, form_.BtnTuikaOK);
   syncButton(cancel_, form_.BtnTuikaCancel);
+  jukugocho_->sync();
   syncing_ = false;
 }
 

@@ -17,6 +17,9 @@ struct TextButton;
 namespace ui {
 struct Control;
 }
+namespace view {
+class JukugochoPage;
+}
 
 class Form2Dialog : public QDialog {
   Q_OBJECT
@@ -60,6 +63,7 @@ class Form2Dialog : public QDialog {
   QTableWidget* grid_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
+  view::JukugochoPage* jukugocho_ = nullptr;
   int shownContentVersion_ = -1;
   int shownFocusRequests_ = -1;
   bool syncing_ = false;

@@ -83,6 +83,8 @@ void setTextColor(QWidget* w, const QColor& color) {
 
 // The key that speaks the game's status (named in the help text and the manual page).
 const QString kStatusKey = QStringLiteral("I");
+// 熟語帳 has no button in the designed window: a key opens it.
+const QString kJukugochoKey = QStringLiteral("J");
 
 // The sound check box stands a little in from the menu bar's edge.
 constexpr int kSoundIndent = 4;
@@ -219,6 +221,7 @@ void MainView::build() {
                                [this] { return lastUsed_; }});
   addStatusKey();
   addViewKeys();
+  addJukugochoKey();
   board_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -299,6 +302,12 @@ void MainView::addStatusKey() {
   auto* shortcut = new QShortcut(QKeySequence(kStatusKey), this);
   connect(shortcut, &QShortcut::activated, this,
           [this] { announcer_->say(statusAnnouncement(form_)); });
+}
+
+void MainView::addJukugochoKey() {
+  auto* shortcut = new QShortcut(QKeySequence(kJukugochoKey), this);
+  connect(shortcut, &QShortcut::activated, this,
+          [this] { run([this] { form_.BtnJukugochoClick(); }); });
 }
 
 void MainView::buildPracticeEdit() {

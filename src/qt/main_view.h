@@ -108,6 +108,7 @@ class MainView : public QWidget {
   // Every control's place and font again, after the factor changed.
   void relayout();
   QRect placeOf(const Entry& e) const;
+  void addJukugochoKey();
   void buildBoard();
   // Runs a handler of the model, then syncs: for what is not the player's input.
   void run(const std::function<void()>& handler);

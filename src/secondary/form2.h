@@ -1,11 +1,12 @@
 #pragma once
-// The secondary window as a model: help text, results table and the editor of the player's
-// own idioms, shown modally in one of three roles.
+// The secondary window as a model: help text, results table, the editor of the player's own
+// idioms and 熟語帳 (the idioms met), shown modally in one of four roles.
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+#include "notebook/notebook_page.h"
 #include "save/records.h"
 #include "ui/controls.h"
 #include "ui/host.h"
@@ -37,6 +38,18 @@ class TForm2 {
   void ShowHelp();
   void ShowSeiseki(const TSeiseki& seiseki);
   void ShowTuikaMondai();
+  void ShowJukugocho(const QVector<PoolIdiom>& pool, const Notebook& notebook);
+
+  // --- events of 熟語帳 ---
+  void ComboBoxJukugoFilterChange(int itemIndex);
+  // The search field's text as the player sees it, an input method's unfinished text included.
+  void EditJukugoSearchChange(const QString& text);
+  void GridJukugochoSort(int column, bool ascending);
+  // The player opened a row (Enter or a double-click).
+  void GridJukugochoOpenRow(int shownIndex);
+  void BtnJukugoRenshuClick();
+  // Whether the page closed by asking for a practice of the missed idioms.
+  bool JukugoRenshuRequested() const { return jukugoRenshuRequested_; }
 
   // Closing from inside (a button, or the close box through the widget layer): asks
   // FormCloseQuery, then hides the window unless it refused.
@@ -53,6 +66,15 @@ class TForm2 {
   ui::Grid StringGrid1;
   TextButton BtnTuikaOK;
   TextButton BtnTuikaCancel;
+  ui::Label LblJukugoProgress;
+  ui::ComboBox ComboBoxJukugoFilter;
+  ui::Edit EditJukugoSearch;
+  ui::Label LblJukugoFound;
+  ui::Control GridJukugocho;
+  TextButton BtnJukugoRenshu;
+  NotebookPage Jukugocho;
+  // Bumped whenever the rows shown change, so that the widget layer reloads them.
+  int JukugochoVersion = 0;
   bool IsLoadingTuikaMondai = false;
   bool Showing = false;  // the modal window is open
 
@@ -63,6 +85,9 @@ class TForm2 {
  private:
   void DesignControls();
   void SetRoleVisibility(bool memo, bool grid, bool editorButtons);
+  void DesignJukugocho();
+  void SetJukugochoVisibility(bool visible);
+  void JukugochoChanged();
   // Replaces the memo's lines; like a change of the text by the player, it fires MemoHelpChange.
   void SetMemoLines(const QStringList& lines);
   bool LoadMemo(const QString& path);
@@ -82,4 +107,5 @@ class TForm2 {
   QString folda_;
   QString dataFolda_;
   bool isSaved_ = true;
+  bool jukugoRenshuRequested_ = false;
 };

@@ -49,6 +49,7 @@ void TForm2::DesignControls() {
   setupButton(BtnTuikaCancel, QStringLiteral("BtnTuikaCancel"), form2_texts::kCancel);
   BtnTuikaCancel.setBounds(296, 411, 128, 41);
   BtnTuikaCancel.anchorRight = true;
+  DesignJukugocho();
 }
 
 void TForm2::FormCreate() {
@@ -56,7 +57,10 @@ void TForm2::FormCreate() {
 }
 
 std::vector<ui::Control*> TForm2::AllControls() {
-  return {&MemoHelp, &StringGrid1, &BtnTuikaOK, &BtnTuikaCancel};
+  return {&MemoHelp,         &StringGrid1,          &BtnTuikaOK,
+          &BtnTuikaCancel,   &LblJukugoProgress,    &ComboBoxJukugoFilter,
+          &EditJukugoSearch, &LblJukugoFound,       &GridJukugocho,
+          &BtnJukugoRenshu};
 }
 
 QString TForm2::DataFile(const QString& name) const {

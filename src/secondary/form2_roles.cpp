@@ -1,4 +1,4 @@
-// The three roles the main window fills the window for, and showing and closing it.
+// The roles the main window fills the window for, and showing and closing it.
 #include <QFileInfo>
 #include <QLocale>
 
@@ -57,6 +57,7 @@ void TForm2::SetRoleVisibility(bool memo, bool grid, bool editorButtons) {
   StringGrid1.visible = grid;
   BtnTuikaOK.visible = editorButtons;
   BtnTuikaCancel.visible = editorButtons;
+  SetJukugochoVisibility(false);
 }
 
 bool TForm2::LoadMemo(const QString& path) {

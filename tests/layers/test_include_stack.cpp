@@ -16,6 +16,7 @@ const QStringList kStack = {
     QStringLiteral("board"),      // the board value, directions, reading the rows
     QStringLiteral("game"),       // grades, stages, move wording, records, the record check
     QStringLiteral("pool"),       // idiom files and the choice of four idioms
+    QStringLiteral("notebook"),   // 熟語帳: the idioms met, its file, its page's rows
     QStringLiteral("ui"),         // control records and the Host interface
     QStringLiteral("secondary"),  // the secondary window model
     QStringLiteral("app"),        // the main window model

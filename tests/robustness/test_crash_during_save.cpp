@@ -1,6 +1,7 @@
 // A crash or power cut in the middle of saving: a child process saves two games in turn, over and
 // over, and is killed with SIGKILL at a random moment. Each of the four files must then be one of
-// the versions the saves wrote, whole, and the game must resume from what is there.
+// the versions the saves wrote, whole, and the game must resume from what is there. The same
+// for 熟語帳's file, written alone.
 //
 // KUMINARABE_SAVE_KILLS sets the number of kills (a long run on demand).
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <set>
 
 #include "app/form1.h"
+#include "notebook/notebook_store.h"
 #include "robustness/invariants.h"
 #include "robustness/saved_state.h"
 #include "support/fixtures.h"
@@ -53,6 +55,21 @@ Saved playAndSave(int stages, bool hint, int grade) {
   if (hint) f.BtnHintClick();
   f.FormCloseQuery();
   return Saved{readSaved(folders.dataFolda)};
+}
+
+// A notebook of `idioms` made-up idioms; a large one takes long enough to write that kills land
+// in the middle of it.
+Notebook madeUpNotebook(int idioms, int played) {
+  Notebook nb;
+  for (int i = 0; i < idioms; ++i) {
+    const QString idiom =
+        QString(QChar(0x4E00 + i % 200)) + QChar(0x4E00 + i / 200) + QStringLiteral("之語");
+    nb[idiom] = NotebookEntry{{played, played / 2, played - played / 2},
+                              {1, 1, 0},
+                              QDate(2026, 1, 1),
+                              QDate(2026, 12, 17)};
+  }
+  return nb;
 }
 
 using Versions = std::map<QString, std::set<QByteArray>>;
@@ -138,6 +155,48 @@ class CrashDuringSaveTest : public QObject {
         "%d kills survived (%d between two files of a save), %d resumed, seed %u; left in the "
         "folder: %s",
         kills(), betweenFiles, resumed, seed, qPrintable(leftOver.join(u' ')));
+  }
+
+  void theNotebookIsOldOrNew() {
+    const Notebook a = madeUpNotebook(20, 1);
+    const Notebook b = madeUpNotebook(20'000, 3);
+    GameFolders folders;
+    QDir().mkpath(folders.dataFolda);
+    const QString folder = folders.dataFolda;
+    QVERIFY(saveNotebook(folder, a));
+
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator rng(seed);
+    int sawB = 0;
+    for (int kill = 0; kill < kills(); ++kill) {
+      const pid_t child = fork();
+      QVERIFY2(child >= 0, "fork");
+      if (child == 0) {
+        for (int i = 0;; ++i) saveNotebook(folder, i % 2 == 0 ? b : a);
+      }
+      usleep(rng.bounded(kLongestWaitUs));
+      ::kill(child, SIGKILL);
+      int status = 0;
+      waitpid(child, &status, 0);
+      QVERIFY(WIFSIGNALED(status));
+
+      const QString where = QStringLiteral("seed %1, kill %2").arg(seed).arg(kill + 1);
+      const NotebookLoad load = loadNotebook(folder);
+      QVERIFY2(load.status == NotebookLoad::Status::Read,
+               qPrintable(where + QStringLiteral(": the notebook is not whole")));
+      QVERIFY2(load.notebook == a || load.notebook == b,
+               qPrintable(where + QStringLiteral(": neither old nor new")));
+      sawB += load.notebook == b;
+    }
+    // The game that starts next reads it without a word.
+    FakeHost host(seed);
+    folders.attach(host);
+    TForm1 f(host);
+    QVERIFY(f.FormCreate());
+    QCOMPARE(host.messages, QStringList{});
+    QVERIFY(f.Jukugocho() == a || f.Jukugocho() == b);
+    f.FormDestroy();
+    qInfo("%d notebook kills survived (%d left the larger one), seed %u", kills(), sawB, seed);
   }
 };
 

@@ -1,0 +1,101 @@
+// 熟語帳: recording each finished question, and the practice of the missed idioms.
+#include <QDir>
+#include <QHash>
+#include <utility>
+
+#include "app/form1.h"
+#include "app/texts.h"
+#include "game/schedule.h"
+#include "notebook/notebook_file.h"
+#include "notebook/notebook_page.h"
+#include "notebook/notebook_store.h"
+#include "pool/question_choice.h"
+#include "secondary/form2.h"
+
+void TForm1::LoadNotebook() {
+  NotebookLoad load = loadNotebook(DataFolda);
+  notebook_ = std::move(load.notebook);
+  notebookWritable_ = load.writable();
+  if (load.status == NotebookLoad::Status::SetAside) {
+    host_.showMessage(texts::kNotebookSetAside.arg(load.setAsideName));
+  } else if (load.status == NotebookLoad::Status::Unusable) {
+    host_.showMessage(texts::kNotebookUnusable.arg(
+        QDir::toNativeSeparators(QDir(DataFolda).filePath(kNotebookFileName))));
+  }
+}
+
+void TForm1::RecordQuestion(const std::array<bool, 4>& rowRight, bool toldOfSaving) {
+  recordQuestion(notebook_, Mondai, rowRight, Renshu ? PlayKind::Practice : PlayKind::Real,
+                 host_.now().date());
+  if (!notebookWritable_ || saveNotebook(DataFolda, notebook_)) return;
+  // Once a game is enough: the next question would fail the same way.
+  if (notebookSaveFailureTold_ || toldOfSaving) return;
+  notebookSaveFailureTold_ = true;
+  // The message box pumps: presses it delivers wait, as they do while the game saves.
+  const bool saving = std::exchange(FileSaving, true);
+  host_.showMessage(texts::kNotebookSaveFailed.arg(QDir::toNativeSeparators(DataFolda)));
+  FileSaving = saving;
+}
+
+void TForm1::BtnJukugochoClick() {
+  if (!form2_ || Title || Judging || FileSaving || Shutudaithu) return;
+  QVector<PoolIdiom> pool;
+  pool.reserve(Jukugos + TuikaJukugos);
+  for (int i = 0; i < Jukugos; ++i) pool.push_back({JukugoSL[i], YomiSL[i], ImiSL[i]});
+  for (int i = 0; i < TuikaJukugos; ++i)
+    pool.push_back({TuikaJukugoSL[i], TuikaYomiSL[i], TuikaImiSL[i]});
+  form2_->ShowJukugocho(pool, notebook_);
+  if (!form2_->JukugoRenshuRequested()) return;
+  // A pump of the page may have started something that a practice must not cut into.
+  if (Judging || FileSaving || Shutudaithu) return;
+  StartNotebookPractice(mostMissed(notebook_, static_cast<int>(notebook_.size())));
+}
+
+int TForm1::NotebookPracticeCount() const {
+  bool ok = false;
+  const int typed = EditRenshuLevel.text.trimmed().toInt(&ok);
+  if (Renshu && ok && typed >= 1 && typed <= kMaxPracticeMoves) return typed;
+  // No count typed yet: the moves of the real game's question, the difficulty the player is at.
+  return std::clamp(Level + 1, 1, kMaxPracticeMoves);
+}
+
+void TForm1::StartNotebookPractice(const QStringList& missed) {
+  if (KaitoShowing) StopKaito();
+  const int count = NotebookPracticeCount();
+  if (!Renshu) RadioButtonHonbanChange(false);
+  if (!Renshu) return;  // a pump of the switch went back to real play
+  EditRenshuLevel.text = QString::number(count);
+
+  QHash<QString, int> position;
+  position.reserve(Jukugos + TuikaJukugos);
+  for (int i = Jukugos - 1; i >= 0; --i) position.insert(JukugoSL[i], i);
+  for (int i = TuikaJukugos - 1; i >= 0; --i) position.insert(TuikaJukugoSL[i], Jukugos + i);
+  std::array<int, 4> chosen{};
+  int n = 0;
+  for (const QString& idiom : missed) {
+    if (n == 4) break;
+    if (const auto it = position.constFind(idiom); it != position.cend()) chosen[n++] = *it;
+  }
+  if (n < 4) {
+    // Topped up as a round picks, never with an idiom already chosen.
+    QVector<bool> builtin = ShutudaiSumi;
+    QVector<bool> added = TuikaShutudaiSumi;
+    int builtinCount = ShutudaiCount;
+    int addedCount = TuikaShutudaiCount;
+    UsedFlags flags{builtin, builtinCount, added, addedCount};
+    for (int k = 0; k < n; ++k)
+      if (!flags.isUsed(chosen[k])) flags.markUsed(chosen[k]);
+    const auto random = [this](int r) { return host_.random(r); };
+    while (n < 4) {
+      startNewRoundIfNeeded(flags);
+      const int p = pickPosition(flags, random);
+      if (std::find(chosen.begin(), chosen.begin() + n, p) == chosen.begin() + n) chosen[n++] = p;
+    }
+  }
+  presetPositions_ = chosen;
+  Level = count - 1;
+  PanelMoveCount = 0;
+  ShowMoveCount();
+  Shutudai();
+  LblHelp.text = texts::kHelpArrange;
+}

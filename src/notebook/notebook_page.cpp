@@ -1,0 +1,159 @@
+#include "notebook/notebook_page.h"
+
+#include <QHash>
+#include <algorithm>
+#include <numeric>
+
+#include "notebook/kana_fold.h"
+#include "notebook/notebook_texts.h"
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+// Ties keep the pool's order, so that a sort is the same every time.
+bool lessBy(const NotebookRow& a, const NotebookRow& b, NotebookColumn column) {
+  switch (column) {
+    case NotebookColumn::Idiom:
+      return a.idiom.idiom < b.idiom.idiom;
+    case NotebookColumn::Reading:
+      return a.foldedReading < b.foldedReading;
+    case NotebookColumn::Meaning:
+      return a.idiom.meaning < b.idiom.meaning;
+    case NotebookColumn::Right:
+      return a.entry.real.right < b.entry.real.right;
+    case NotebookColumn::Missed:
+      return a.entry.real.missed < b.entry.real.missed;
+    case NotebookColumn::Last:
+      return a.entry.last < b.entry.last;
+  }
+  return false;
+}
+
+}  // namespace
+
+void NotebookPage::setSource(const QVector<PoolIdiom>& pool, const Notebook& notebook) {
+  rows_.clear();
+  rows_.reserve(pool.size());
+  revealed_.clear();
+  summary_ = {};
+  QSet<QString> seen;
+  seen.reserve(pool.size());
+  for (const PoolIdiom& p : pool) {
+    if (seen.contains(p.idiom)) continue;
+    seen.insert(p.idiom);
+    NotebookRow row{p, notebook.value(p.idiom), false, {}, {}, {}};
+    row.met = row.entry.real.played + row.entry.practice.played > 0;
+    row.foldedIdiom = foldForSearch(p.idiom);
+    row.foldedReading = foldForSearch(p.reading);
+    row.foldedMeaning = foldForSearch(p.meaning);
+    summary_.met += row.met;
+    summary_.solved += row.entry.rightAll() > 0;
+    summary_.missed += row.entry.missedAll() > 0;
+    rows_.push_back(std::move(row));
+  }
+  summary_.pool = static_cast<int>(rows_.size());
+  sortBy(sortColumn_, ascending_);
+}
+
+void NotebookPage::setFilter(NotebookFilter filter) {
+  filter_ = filter;
+  refilter();
+}
+
+void NotebookPage::setSearch(const QString& text) {
+  query_ = foldForSearch(text.trimmed());
+  refilter();
+}
+
+void NotebookPage::sortBy(NotebookColumn column, bool ascending) {
+  sortColumn_ = column;
+  ascending_ = ascending;
+  sorted_.resize(rows_.size());
+  std::iota(sorted_.begin(), sorted_.end(), 0);
+  std::stable_sort(sorted_.begin(), sorted_.end(), [this, column, ascending](int a, int b) {
+    return ascending ? lessBy(rows_[a], rows_[b], column) : lessBy(rows_[b], rows_[a], column);
+  });
+  refilter();
+}
+
+void NotebookPage::reveal(int shownIndex) {
+  if (shownIndex < 0 || shownIndex >= shown_.size()) return;
+  revealed_.insert(shown_[shownIndex]);
+}
+
+bool NotebookPage::passes(int row) const {
+  const NotebookRow& r = rows_[row];
+  switch (filter_) {
+    case NotebookFilter::Met:
+      if (!r.met) return false;
+      break;
+    case NotebookFilter::Missed:
+      if (r.entry.missedAll() == 0) return false;
+      break;
+    case NotebookFilter::NeverMissed:
+      if (!r.met || r.entry.missedAll() > 0) return false;
+      break;
+    case NotebookFilter::NotMet:
+      if (r.met) return false;
+      break;
+  }
+  if (query_.isEmpty() || r.foldedIdiom.contains(query_) || r.foldedReading.contains(query_))
+    return true;
+  // A meaning kept back is not searched either: a match would give it away.
+  return meaningVisible(row) && r.foldedMeaning.contains(query_);
+}
+
+void NotebookPage::refilter() {
+  shown_.clear();
+  for (int row : sorted_)
+    if (passes(row)) shown_.push_back(row);
+}
+
+QString NotebookPage::cellText(int shownIndex, NotebookColumn column) const {
+  const int row = shown_[shownIndex];
+  const NotebookRow& r = rows_[row];
+  switch (column) {
+    case NotebookColumn::Idiom:
+      return r.idiom.idiom;
+    case NotebookColumn::Reading:
+      return r.idiom.reading;
+    case NotebookColumn::Meaning:
+      return meaningVisible(row) ? r.idiom.meaning : notebook_texts::kMeaningKept;
+    case NotebookColumn::Right:
+      return QString::number(r.entry.real.right);
+    case NotebookColumn::Missed:
+      return QString::number(r.entry.real.missed);
+    case NotebookColumn::Last:
+      return r.entry.last.isValid() ? r.entry.last.toString(kDateFormat) : QString();
+  }
+  return {};
+}
+
+QString NotebookPage::spokenRow(int shownIndex) const {
+  const NotebookRow& r = shownRow(shownIndex);
+  const NotebookCounts& p = r.entry.practice;
+  QString extra =
+      p.played > 0 ? notebook_texts::kSpokenPractice.arg(p.right).arg(p.missed) : QString();
+  if (!r.met) extra += notebook_texts::kSpokenNotMet;
+  return notebook_texts::kSpokenRow.arg(r.idiom.idiom, r.idiom.reading)
+      .arg(r.entry.real.right)
+      .arg(r.entry.real.missed)
+      .arg(extra, cellText(shownIndex, NotebookColumn::Meaning));
+}
+
+QStringList mostMissed(const Notebook& notebook, int count) {
+  QStringList missed;
+  for (auto it = notebook.cbegin(); it != notebook.cend(); ++it)
+    if (it->missedAll() > 0) missed << it.key();
+  const auto before = [&notebook](const QString& a, const QString& b) {
+    const NotebookEntry& x = notebook[a];
+    const NotebookEntry& y = notebook[b];
+    if (x.missedAll() != y.missedAll()) return x.missedAll() > y.missedAll();
+    if (x.last != y.last) return x.last > y.last;
+    return a < b;
+  };
+  const qsizetype n = std::min<qsizetype>(count, missed.size());
+  std::partial_sort(missed.begin(), missed.begin() + n, missed.end(), before);
+  return missed.mid(0, n);
+}

@@ -1,0 +1,238 @@
+#include "qt/jukugocho_page.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include "notebook/notebook_texts.h"
+#include "qt/announcer.h"
+#include "qt/style.h"
+#include "secondary/form2.h"
+
+namespace view {
+
+// The rows the model shows, read straight from its page: nothing is copied, so that opening the
+// page and every keystroke of a search cost only what the model's own filtering costs.
+class NotebookTableModel : public QAbstractTableModel {
+ public:
+  NotebookTableModel(const NotebookPage& page, QObject* parent)
+      : QAbstractTableModel(parent), page_(page) {}
+
+  void reload() {
+    beginResetModel();
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(page_.shown().size());
+  }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : kNotebookColumns;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    const auto column = static_cast<NotebookColumn>(index.column());
+    if (role == Qt::DisplayRole) return page_.cellText(index.row(), column);
+    // The idiom's cell speaks for its row: idiom, reading, counts and meaning.
+    if (role == Qt::AccessibleTextRole && column == NotebookColumn::Idiom)
+      return page_.spokenRow(index.row());
+    if (role == Qt::TextAlignmentRole &&
+        (column == NotebookColumn::Right || column == NotebookColumn::Missed))
+      return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return notebook_texts::kColumns.value(section);
+  }
+
+ private:
+  const NotebookPage& page_;
+};
+
+// The search field hands on what the player sees in it, an input method's unfinished text
+// included, so that the rows follow the typing before a word is committed.
+class SearchEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  std::function<void(const QString&)> onTyped;
+
+ protected:
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    QLineEdit::inputMethodEvent(event);
+    QString seen = text();
+    seen.insert(cursorPosition(), event->preeditString());
+    if (onTyped) onTyped(seen);
+  }
+};
+
+namespace {
+
+// The table: Enter (or a double-click) opens a row, S sorts by the column the cursor is in.
+class NotebookTable : public QTableView {
+ public:
+  using QTableView::QTableView;
+  std::function<void()> onSortKey;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_S && event->modifiers() == Qt::NoModifier && onSortKey) {
+      onSortKey();
+      return;
+    }
+    QTableView::keyPressEvent(event);
+  }
+};
+
+void place(QWidget* widget, const ui::Control& control) {
+  widget->setGeometry(qRound(control.x), qRound(control.y), qRound(control.width),
+                      qRound(control.height));
+  widget->setVisible(control.visible);
+  widget->setEnabled(control.enabled);
+}
+
+constexpr int kColumnWidths[kNotebookColumns] = {80, 112, 146, 32, 32, 84};
+constexpr int kRowHeight = 26;
+
+}  // namespace
+
+JukugochoPage::JukugochoPage(TForm2& form, QWidget* dialog, Forward forward)
+    : QObject(dialog), form_(form), forward_(std::move(forward)) {
+  buildControls(dialog);
+  buildTable(dialog);
+  announcer_ = new Announcer(dialog);
+  QWidget::setTabOrder(filter_, search_);
+  QWidget::setTabOrder(search_, table_);
+  QWidget::setTabOrder(table_, practice_);
+}
+
+void JukugochoPage::buildControls(QWidget* dialog) {
+  progress_ = new QLabel(dialog);
+  progress_->setFont(toFont(form_.LblJukugoProgress.font));
+  filter_ = new QComboBox(dialog);
+  filter_->setFont(toFont(form_.ComboBoxJukugoFilter.font));
+  filter_->addItems(form_.ComboBoxJukugoFilter.items);
+  filter_->setAccessibleName(form_.ComboBoxJukugoFilter.hint);
+  connect(filter_, &QComboBox::activated, this, [this](int index) {
+    forward_(form_.ComboBoxJukugoFilter,
+             [this, index] { form_.ComboBoxJukugoFilterChange(index); });
+    tellFound();
+  });
+  search_ = new SearchEdit(dialog);
+  search_->setFont(toFont(form_.EditJukugoSearch.font));
+  search_->setAccessibleName(form_.EditJukugoSearch.hint);
+  search_->setPlaceholderText(form_.EditJukugoSearch.hint);
+  search_->setClearButtonEnabled(true);
+  const auto typed = [this](const QString& text) {
+    if (syncing_ || text == form_.EditJukugoSearch.text) return;
+    forward_(form_.EditJukugoSearch, [this, text] { form_.EditJukugoSearchChange(text); });
+    tellFound();
+  };
+  search_->onTyped = typed;
+  connect(search_, &QLineEdit::textEdited, this, typed);
+  found_ = new QLabel(dialog);
+  found_->setFont(toFont(form_.LblJukugoFound.font));
+  found_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  practice_ = new QPushButton(dialog);
+  practice_->setAutoDefault(false);
+  practice_->setFont(toFont(form_.BtnJukugoRenshu.font));
+  connect(practice_, &QPushButton::clicked, this,
+          [this] { forward_(form_.BtnJukugoRenshu, [this] { form_.BtnJukugoRenshuClick(); }); });
+}
+
+void JukugochoPage::buildTable(QWidget* dialog) {
+  auto* table = new NotebookTable(dialog);
+  table_ = table;
+  rows_ = new NotebookTableModel(form_.Jukugocho, this);
+  table_->setModel(rows_);
+  table_->setAccessibleName(form_.GridJukugocho.hint);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setTabKeyNavigation(false);  // Tab leaves the table for the button
+  table_->setWordWrap(false);
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  QHeaderView* header = table_->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  for (int c = 0; c < kNotebookColumns; ++c) header->resizeSection(c, kColumnWidths[c]);
+  header->setStretchLastSection(true);
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(true);
+  connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+    const bool ascending =
+        column == int(form_.Jukugocho.sortColumn()) ? !form_.Jukugocho.sortAscending() : true;
+    forward_(form_.GridJukugocho,
+             [this, column, ascending] { form_.GridJukugochoSort(column, ascending); });
+  });
+  table->onSortKey = [this] { sortByCurrentColumn(); };
+  connect(table_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+    const int row = index.row();
+    forward_(form_.GridJukugocho, [this, row] { form_.GridJukugochoOpenRow(row); });
+  });
+}
+
+void JukugochoPage::sortByCurrentColumn() {
+  const int column = qMax(0, table_->currentIndex().column());
+  const bool ascending =
+      column == int(form_.Jukugocho.sortColumn()) ? !form_.Jukugocho.sortAscending() : true;
+  forward_(form_.GridJukugocho,
+           [this, column, ascending] { form_.GridJukugochoSort(column, ascending); });
+}
+
+void JukugochoPage::tellFound() {
+  announcer_->say(form_.LblJukugoFound.text);
+}
+
+void JukugochoPage::sync() {
+  syncing_ = true;
+  place(progress_, form_.LblJukugoProgress);
+  progress_->setText(form_.LblJukugoProgress.text);
+  place(filter_, form_.ComboBoxJukugoFilter);
+  filter_->setCurrentIndex(form_.ComboBoxJukugoFilter.itemIndex);
+  place(search_, form_.EditJukugoSearch);
+  // Never while an input method composes: setting the text would end its composition.
+  if (search_->text() != form_.EditJukugoSearch.text && !search_->hasFocus())
+    search_->setText(form_.EditJukugoSearch.text);
+  place(found_, form_.LblJukugoFound);
+  found_->setText(form_.LblJukugoFound.text);
+  place(table_, form_.GridJukugocho);
+  place(practice_, form_.BtnJukugoRenshu);
+  practice_->setText(form_.BtnJukugoRenshu.caption);
+  syncRows();
+  if (form_.EditJukugoSearch.focusRequests != shownFocusRequests_) {
+    shownFocusRequests_ = form_.EditJukugoSearch.focusRequests;
+    // Also once the window is up: asked before it shows, the focus would go to its first child.
+    if (form_.EditJukugoSearch.visible) {
+      search_->setFocus();
+      QTimer::singleShot(0, search_, [s = search_] { s->setFocus(); });
+    }
+  }
+  syncing_ = false;
+}
+
+void JukugochoPage::syncRows() {
+  if (form_.JukugochoVersion == shownVersion_) return;
+  shownVersion_ = form_.JukugochoVersion;
+  const QModelIndex current = table_->currentIndex();
+  rows_->reload();
+  table_->horizontalHeader()->setSortIndicator(
+      int(form_.Jukugocho.sortColumn()),
+      form_.Jukugocho.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+  if (rows_->rowCount({}) == 0) return;
+  // The cursor keeps its place in the list (its row opened, or the rows sorted or searched).
+  const int row = current.isValid() && current.row() < rows_->rowCount({}) ? current.row() : 0;
+  const int column = current.isValid() ? current.column() : 0;
+  table_->selectionModel()->setCurrentIndex(
+      rows_->index(row, column), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+}  // namespace view

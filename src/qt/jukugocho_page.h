@@ -1,0 +1,60 @@
+#pragma once
+// 熟語帳's page on screen, inside the secondary window: the progress line, the filter, the search
+// field, the count found, the table and the practice button. It draws TForm2's page and forwards
+// the player's choices, typing (an input method's unfinished text included), sorting and
+// opening of rows to its handlers; the rows themselves are the model's.
+
+#include <QObject>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QWidget;
+class TForm2;
+namespace ui {
+struct Control;
+}
+
+namespace view {
+
+class NotebookTableModel;
+class SearchEdit;
+
+class JukugochoPage : public QObject {
+  Q_OBJECT
+
+ public:
+  // Runs a handler for a control of the model, then syncs (the dialog's own forward step).
+  using Forward = std::function<void(const ui::Control&, const std::function<void()>&)>;
+
+  JukugochoPage(TForm2& form, QWidget* dialog, Forward forward);
+  void sync();
+
+  QTableView* table() const { return table_; }
+
+ private:
+  void buildControls(QWidget* dialog);
+  void buildTable(QWidget* dialog);
+  void syncRows();
+  void sortByCurrentColumn();
+  void tellFound();
+
+  class Announcer* announcer_ = nullptr;  // says how many rows a search found
+
+  TForm2& form_;
+  Forward forward_;
+  QLabel* progress_ = nullptr;
+  QComboBox* filter_ = nullptr;
+  SearchEdit* search_ = nullptr;
+  QLabel* found_ = nullptr;
+  QTableView* table_ = nullptr;
+  NotebookTableModel* rows_ = nullptr;
+  QPushButton* practice_ = nullptr;
+  int shownVersion_ = -1;
+  int shownFocusRequests_ = -1;
+  bool syncing_ = false;
+};
+
+}  // namespace view

@@ -1,0 +1,175 @@
+// 熟語帳's page on screen, driven through Qt's own events: the search follows an input method's
+// unfinished text with kana folded, the header and the S key sort, the filter list and Tab reach
+// everything, Enter opens a kept meaning, and the button asks for a practice.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "dialog_scene.h"
+#include "notebook/notebook_texts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QVector<PoolIdiom> kPool = {
+    {u"一石二鳥"_s, u"いっせきにちょう"_s, u"一つの行いで二つの得"_s},
+    {u"臨機応変"_s, u"りんきおうへん"_s, u"その場に合わせて動く"_s},
+    {u"温故知新"_s, u"おんこちしん"_s, u"昔を学んで新しきを知る"_s},
+    {u"以心伝心"_s, u"いしんでんしん"_s, u"言葉なしに通じ合う"_s},
+};
+
+Notebook notebook() {
+  Notebook nb;
+  nb[u"一石二鳥"_s] = {{3, 2, 1}, {0, 0, 0}, QDate(2026, 12, 1), QDate(2026, 12, 17)};
+  nb[u"臨機応変"_s] = {{2, 2, 0}, {0, 0, 0}, QDate(2026, 12, 5), QDate(2026, 12, 5)};
+  nb[u"温故知新"_s] = {{4, 0, 4}, {0, 0, 0}, QDate(2026, 12, 9), QDate(2026, 12, 9)};
+  return nb;
+}
+
+QStringList column0(QTableView* t) {
+  QStringList out;
+  for (int r = 0; r < t->model()->rowCount(); ++r) out << t->model()->index(r, 0).data().toString();
+  return out;
+}
+
+void compose(QWidget* w, const QString& preedit, const QString& commit = {}) {
+  QInputMethodEvent e(preedit, {});
+  if (!commit.isEmpty()) e.setCommitString(commit);
+  QApplication::sendEvent(w, &e);
+}
+
+// The page's table (the results' grid is a table view too).
+QTableView* notebookTable(Form2Dialog& d) {
+  for (QTableView* t : d.findChildren<QTableView*>())
+    if (t->accessibleName() == notebook_texts::kTableName) return t;
+  return nullptr;
+}
+
+// The page is up with the search field in charge of the keyboard.
+bool pageReady(Form2Dialog& d) {
+  QApplication::setActiveWindow(&d);
+  return QTest::qWaitForWindowActive(&d) &&
+         QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); });
+}
+
+QLabel* labelReading(Form2Dialog& d, const QString& suffix) {
+  for (QLabel* l : d.findChildren<QLabel*>())
+    if (l->isVisible() && l->text().endsWith(suffix)) return l;
+  return nullptr;
+}
+
+}  // namespace
+
+class TestJukugochoPage : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void searchFollowsTheInputMethod() {
+    DialogScene s;
+    QStringList duringPreedit, afterCommit, afterClear;
+    QString found;
+    s.showForReal([&](Form2Dialog& d) {
+      QVERIFY(pageReady(d));
+      auto* search = d.findChild<QLineEdit*>();
+      auto* table = notebookTable(d);
+      QVERIFY(search && search->hasFocus());
+      QCOMPARE(search->accessibleName(), notebook_texts::kSearchLabel);
+      QCOMPARE(column0(table).size(), 3);
+      compose(search, u"りんき"_s);  // not committed yet
+      duringPreedit = column0(table);
+      compose(search, {}, u"オンコ"_s);  // committed in katakana
+      afterCommit = column0(table);
+      found = labelReading(d, u"語"_s)->text();
+      search->selectAll();
+      QTest::keyClick(search, Qt::Key_Backspace);
+      afterClear = column0(table);
+      d.close();
+    });
+    s.form->ShowJukugocho(kPool, notebook());
+    QCOMPARE(duringPreedit, QStringList{u"臨機応変"_s});
+    QCOMPARE(afterCommit, QStringList{u"温故知新"_s});
+    QCOMPARE(found, u"1語"_s);
+    QCOMPARE(afterClear.size(), 3);
+  }
+
+  void headerAndKeySort() {
+    DialogScene s;
+    QStringList byIdiom, byIdiomDown, byMissedKey;
+    s.showForReal([&](Form2Dialog& d) {
+      QVERIFY(pageReady(d));
+      auto* table = notebookTable(d);
+      QHeaderView* header = table->horizontalHeader();
+      const QPoint idiomHeader(header->sectionViewportPosition(0) + 10, header->height() / 2);
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, idiomHeader);
+      byIdiom = column0(table);
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, idiomHeader);
+      byIdiomDown = column0(table);
+      table->setFocus();
+      table->setCurrentIndex(table->model()->index(0, 4));  // the × column
+      QTest::keyClick(table, Qt::Key_S);
+      byMissedKey = column0(table);
+      d.close();
+    });
+    s.form->ShowJukugocho(kPool, notebook());
+    QCOMPARE(byIdiom, (QStringList{u"一石二鳥"_s, u"温故知新"_s, u"臨機応変"_s}));
+    QCOMPARE(byIdiomDown, (QStringList{u"臨機応変"_s, u"温故知新"_s, u"一石二鳥"_s}));
+    QCOMPARE(byMissedKey, (QStringList{u"臨機応変"_s, u"一石二鳥"_s, u"温故知新"_s}));
+  }
+
+  // From the search field, Shift+Tab reaches the filter, whose arrows choose; Tab walks on to the
+  // table, where Enter opens a kept meaning, and on to the button.
+  void keyboardReachesEverything() {
+    DialogScene s;
+    QStringList notMet;
+    QString keptMeaning, openedMeaning, spoken;
+    QString afterTable;  // the button the focus reached, by its caption
+    s.showForReal([&](Form2Dialog& d) {
+      QVERIFY(pageReady(d));
+      auto* search = d.findChild<QLineEdit*>();
+      auto* filter = d.findChild<QComboBox*>();
+      auto* table = notebookTable(d);
+      QTest::keyClick(search, Qt::Key_Backtab);
+      QVERIFY(filter->hasFocus());
+      for (int i = 0; i < 3; ++i) QTest::keyClick(filter, Qt::Key_Down);
+      QCOMPARE(filter->currentText(), notebook_texts::kFilters[3]);
+      notMet = column0(table);
+      QTest::keyClick(filter, Qt::Key_Tab);
+      QTest::keyClick(search, Qt::Key_Tab);
+      QVERIFY(table->hasFocus());
+      keptMeaning = table->model()->index(0, 2).data().toString();
+      QTest::keyClick(table, Qt::Key_Return);
+      openedMeaning = table->model()->index(0, 2).data().toString();
+      spoken = table->model()->index(0, 0).data(Qt::AccessibleTextRole).toString();
+      QTest::keyClick(table, Qt::Key_Tab);
+      if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget())) afterTable = b->text();
+      d.close();
+    });
+    s.form->ShowJukugocho(kPool, notebook());
+    QCOMPARE(notMet, QStringList{u"以心伝心"_s});
+    QCOMPARE(keptMeaning, notebook_texts::kMeaningKept);
+    QCOMPARE(openedMeaning, u"言葉なしに通じ合う"_s);
+    QCOMPARE(spoken,
+             u"以心伝心、いしんでんしん、◎0回、×0回、まだ出会っていません、言葉なしに通じ合う"_s);
+    QCOMPARE(afterTable, notebook_texts::kPractice);
+  }
+
+  void thePracticeButtonClosesThePageAskingForIt() {
+    DialogScene s;
+    s.showForReal([&](Form2Dialog& d) {
+      QPushButton* practice = buttonReading(d, notebook_texts::kPractice);
+      QVERIFY(practice && practice->isVisible() && practice->isEnabled());
+      QTest::mouseClick(practice, Qt::LeftButton);
+    });
+    s.form->ShowJukugocho(kPool, notebook());
+    QVERIFY(!s.form->Showing);
+    QVERIFY(s.form->JukugoRenshuRequested());
+  }
+};
+
+QTEST_MAIN(TestJukugochoPage)
+#include "test_jukugocho_page.moc"
