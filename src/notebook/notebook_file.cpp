@@ -14,10 +14,6 @@ constexpr int kMaxCountDigits = 9;
 constexpr qsizetype kMaxBytes = 64 * 1024 * 1024;
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
-QString dateText(QDate d) {
-  return d.isValid() ? d.toString(kDateFormat) : QString();
-}
-
 void appendCounts(QString& line, const NotebookCounts& c) {
   for (int n : {c.played, c.right, c.missed}) line += QLatin1Char('\t') + QString::number(n);
 }
@@ -42,8 +38,8 @@ bool readDays(const QString& first, const QString& last, NotebookEntry& e) {
   if (first.isEmpty() && last.isEmpty()) return true;
   e.first = QDate::fromString(first, kDateFormat);
   e.last = QDate::fromString(last, kDateFormat);
-  return e.first.isValid() && e.last.isValid() && e.first <= e.last && dateText(e.first) == first &&
-         dateText(e.last) == last;
+  return e.first.isValid() && e.last.isValid() && e.first <= e.last &&
+         notebookDayText(e.first) == first && notebookDayText(e.last) == last;
 }
 
 bool readEntry(const QString& line, Notebook& notebook) {
@@ -67,6 +63,10 @@ bool readVersionLine(const QString& line) {
 
 }  // namespace
 
+QString notebookDayText(QDate day) {
+  return day.isValid() ? day.toString(kDateFormat) : QString();
+}
+
 QByteArray notebookBytes(const Notebook& notebook) {
   QStringList idioms = notebook.keys();
   std::sort(idioms.begin(), idioms.end());
@@ -78,7 +78,8 @@ QByteArray notebookBytes(const Notebook& notebook) {
     QString line = idiom;
     appendCounts(line, e.real);
     appendCounts(line, e.practice);
-    line += QLatin1Char('\t') + dateText(e.first) + QLatin1Char('\t') + dateText(e.last);
+    line +=
+        QLatin1Char('\t') + notebookDayText(e.first) + QLatin1Char('\t') + notebookDayText(e.last);
     text += line + QLatin1Char('\n');
   }
   return text.toUtf8();

@@ -19,6 +19,9 @@
 inline const QString kNotebookFileName = QStringLiteral("jukugocho.txt");
 
 // The file's bytes: entries in the order of their idioms, so equal notebooks give equal files.
+// A day as the file writes it and the page shows it (2026-12-18); empty for no day.
+QString notebookDayText(QDate day);
+
 QByteArray notebookBytes(const Notebook& notebook);
 
 // std::nullopt for anything that is not a whole, consistent notebook of a version this game

@@ -5,11 +5,10 @@
 #include <numeric>
 
 #include "notebook/kana_fold.h"
+#include "notebook/notebook_file.h"
 #include "notebook/notebook_texts.h"
 
 namespace {
-
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 // Ties keep the pool's order, so that a sort is the same every time.
 bool lessBy(const NotebookRow& a, const NotebookRow& b, NotebookColumn column) {
@@ -125,7 +124,7 @@ QString NotebookPage::cellText(int shownIndex, NotebookColumn column) const {
     case NotebookColumn::Missed:
       return QString::number(r.entry.real.missed);
     case NotebookColumn::Last:
-      return r.entry.last.isValid() ? r.entry.last.toString(kDateFormat) : QString();
+      return notebookDayText(r.entry.last);
   }
   return {};
 }
