@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const qsizetype told = run.host.messages.filter(QStringLiteral("熟語帳")).size();
   fuzz::require(told == (expected ? 0 : 1), "a damaged notebook is told once, a whole one not");
   fuzz::require(f.Jukugocho() == expected.value_or(Notebook{}), "the notebook as read or fresh");
-  fuzz::playOnAndClose(run);
+  Notebook atClose;
+  fuzz::playOnAndClose(run, [&](const TForm1& closed) { atClose = closed.Jukugocho(); });
   const NotebookLoad saved = loadNotebook(fuzz::folders().dataFolda);
-  fuzz::require(saved.status == NotebookLoad::Status::Read && saved.notebook == f.Jukugocho(),
+  fuzz::require(saved.status == NotebookLoad::Status::Read && saved.notebook == atClose,
                 "the notebook read back as saved");
   return 0;
 }

@@ -125,7 +125,7 @@ bool startAndResume(Run& run) {
   return true;
 }
 
-void playOnAndClose(Run& run) {
+void playOnAndClose(Run& run, const std::function<void(const TForm1&)>& atClose) {
   TForm1& f = *run.form;
   const auto step = [&](const char* what, auto&& action) {
     action();
@@ -176,6 +176,7 @@ void playOnAndClose(Run& run) {
   require(savedFileViolations(folders().dataFolda), "saved on closing");
   require(differencesFromSaved(f, readSaved(folders().dataFolda), false), "saved on closing");
   f.FormDestroy();
+  if (atClose) atClose(f);
   run.form.reset();
 }
 

@@ -3,6 +3,7 @@
 // saved files of a game to put beside a fuzzed one, and a short game played on them with the
 // game's rules checked after every step. A broken rule aborts, so libFuzzer keeps the input.
 
+#include <functional>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -47,7 +48,8 @@ bool startAndResume(Run& run);
 // Plays on from where the game stands, checking after every step: a hint, slides, the drop, the
 // answer replay and its stop, a new question, the results and help windows; then closes the window
 // and checks that what it saved is whole and trusted.
-void playOnAndClose(Run& run);
+// `atClose`, when given, sees the game once it has closed, before it is let go.
+void playOnAndClose(Run& run, const std::function<void(const TForm1&)>& atClose = {});
 
 // The checks after every step.
 void checkGame(const TForm1& f, const char* during);

@@ -28,7 +28,9 @@ std::optional<QByteArray> readFileBytes(const QString& path) {
     ::close(fd);
     return std::nullopt;
   }
-  QByteArray bytes = file.read(kLargestFile);
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  // Read to its end, as large as it is now: asking for the largest size up front would make
+  // every read allocate that much.
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError || bytes.size() > kLargestFile) return std::nullopt;
   return bytes;
 }
