@@ -448,6 +448,10 @@ bool WindowOracle::eventFilter(QObject* watched, QEvent* event) {
     pictureGame_ = read();
     pictureRect_ = QRect(picture_->mapToGlobal(QPoint(0, 0)), picture_->size());
     pointerAtPicture_ = pointer_;
+  } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+             !pictureImage_.isEmpty()) {
+    // The window grew or shrank under it: a pointer moved onto it is judged by where it is now.
+    pictureRect_ = QRect(picture_->mapToGlobal(QPoint(0, 0)), picture_->size());
   } else if (event->type() == QEvent::Hide && !pictureImage_.isEmpty()) {
     pictureHidden();
     pictureImage_.clear();
