@@ -25,8 +25,12 @@ constexpr int kOpens = 20;
 constexpr int kKeystrokes = 400;
 constexpr int kRecords = 50;
 
-QChar kanji(int n) { return QChar(0x4E00 + n % 20'000); }
-QChar kana(int n) { return QChar(u'ぁ' + n % 83); }
+QChar kanji(int n) {
+  return QChar(0x4E00 + n % 20'000);
+}
+QChar kana(int n) {
+  return QChar(u'ぁ' + n % 83);
+}
 
 QVector<PoolIdiom> pool() {
   QVector<PoolIdiom> out;
@@ -42,8 +46,10 @@ QVector<PoolIdiom> pool() {
 Notebook fullNotebook(const QVector<PoolIdiom>& p) {
   Notebook nb;
   for (int i = 0; i < p.size(); ++i)
-    nb[p[i].idiom] = {{i % 9 + 1, i % 9 / 2, i % 9 + 1 - i % 9 / 2}, {i % 3, i % 3, 0},
-                      QDate(2026, 1, 1).addDays(i % 300), QDate(2026, 11, 1).addDays(i % 40)};
+    nb[p[i].idiom] = {{i % 9 + 1, i % 9 / 2, i % 9 + 1 - i % 9 / 2},
+                      {i % 3, i % 3, 0},
+                      QDate(2026, 1, 1).addDays(i % 300),
+                      QDate(2026, 11, 1).addDays(i % 40)};
   return nb;
 }
 
@@ -70,7 +76,7 @@ int main(int argc, char** argv) {
 
   QVector<double> opens, keys;
   QElapsedTimer clock;
-  const QStringList queries = {QStringLiteral("あ"), QStringLiteral("い"), QStringLiteral("う"),
+  const QStringList queries = {QStringLiteral("あ"),   QStringLiteral("い"), QStringLiteral("う"),
                                QStringLiteral("意味"), QStringLiteral("12"), QStringLiteral("カ")};
   int key = 0;
   host.onModal = [&](TForm2& f) {
@@ -104,8 +110,8 @@ int main(int argc, char** argv) {
   QVector<double> records;
   Notebook growing = notebook;
   for (int i = 0; i < kRecords; ++i) {
-    const std::array<QString, 4> four = {idioms[i].idiom, idioms[i + 1].idiom,
-                                         idioms[i + 2].idiom, idioms[i + 3].idiom};
+    const std::array<QString, 4> four = {idioms[i].idiom, idioms[i + 1].idiom, idioms[i + 2].idiom,
+                                         idioms[i + 3].idiom};
     QElapsedTimer r;
     r.start();
     recordQuestion(growing, four, {true, false, true, false}, PlayKind::Real, QDate(2026, 12, 17));

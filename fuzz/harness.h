@@ -3,11 +3,11 @@
 // saved files of a game to put beside a fuzzed one, and a short game played on them with the
 // game's rules checked after every step. A broken rule aborts, so libFuzzer keeps the input.
 
-#include <functional>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 

@@ -57,10 +57,9 @@ void TForm2::FormCreate() {
 }
 
 std::vector<ui::Control*> TForm2::AllControls() {
-  return {&MemoHelp,         &StringGrid1,          &BtnTuikaOK,
-          &BtnTuikaCancel,   &LblJukugoProgress,    &ComboBoxJukugoFilter,
-          &EditJukugoSearch, &LblJukugoFound,       &GridJukugocho,
-          &BtnJukugoRenshu};
+  return {&MemoHelp,          &StringGrid1,          &BtnTuikaOK,       &BtnTuikaCancel,
+          &LblJukugoProgress, &ComboBoxJukugoFilter, &EditJukugoSearch, &LblJukugoFound,
+          &GridJukugocho,     &BtnJukugoRenshu};
 }
 
 QString TForm2::DataFile(const QString& name) const {
