@@ -95,7 +95,7 @@ void BoardWidget::drawRing() {
 }
 
 void BoardWidget::strokeRing(QPainter& painter) const {
-  drawScaledFocusRing(painter, rect(), viewport_.scale(), kRingRadius * viewport_.scale());
+  drawFocusRing(painter, rect(), kRingRadius * viewport_.scale(), viewport_.scale());
 }
 
 int BoardWidget::ringDepth() const {

@@ -1,6 +1,5 @@
 #include "qt/viewport.h"
 
-#include <QPainter>
 #include <QtMath>
 #include <algorithm>
 #include <utility>
@@ -70,13 +69,3 @@ QFont Viewport::font(const ui::Font& font) const {
 
 }  // namespace view
 
-namespace view {
-
-void drawScaledFocusRing(QPainter& painter, const QRectF& box, double scale, qreal radius) {
-  painter.save();
-  painter.scale(scale, scale);
-  drawFocusRing(painter, QRectF(box.topLeft() / scale, box.size() / scale), radius / scale);
-  painter.restore();
-}
-
-}  // namespace view

@@ -12,7 +12,6 @@
 
 #include "ui/controls.h"
 
-class QPainter;
 
 namespace view {
 
@@ -47,9 +46,5 @@ class Viewport {
   QPointF offset_;
   QSizeF window_;
 };
-
-// The focus ring just inside `box` (in pixels), its lines as thick as at the designed size
-// times the factor, so the ring grows with the control it rings.
-void drawScaledFocusRing(QPainter& painter, const QRectF& box, double scale, qreal radius);
 
 }  // namespace view
