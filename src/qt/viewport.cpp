@@ -68,4 +68,3 @@ QFont Viewport::font(const ui::Font& font) const {
 }
 
 }  // namespace view
-
