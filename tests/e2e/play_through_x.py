@@ -74,12 +74,13 @@ class Game:
             time.sleep(0.05)
         raise Failure(f"no window {name or ''} appeared")
 
-    def wait_gone(self, window):
+    def wait_gone(self, window, what="a window closes"):
         deadline = time.monotonic() + WAIT_SECONDS
         while window in self.windows():
             if time.monotonic() > deadline:
-                raise Failure("a window did not close")
+                raise Failure(what)
             time.sleep(0.05)
+        print(f"ok: {what}")
 
     def state(self):
         for _ in range(50):
@@ -276,14 +277,12 @@ def secondary_windows(game):
     # dropped there: give it the keyboard, as a window manager would.
     xdotool("windowfocus", "--sync", help_window)
     game.keys("Escape")
-    game.wait_gone(help_window)
-    check(True, "the help window opens with F1 and closes with Escape")
+    game.wait_gone(help_window, "the help window opens with F1 and closes with Escape")
     game.click("BtnSeiseki")
     results = game.wait_for_window([game.window], "成績")
     xdotool("windowfocus", "--sync", results)
     game.keys("Escape")
-    game.wait_gone(results)
-    check(True, "the results window opens and closes")
+    game.wait_gone(results, "the results window opens and closes")
     game.click("BtnTuikaMondai")
     editor = game.wait_for_window([game.window], "問題の追加")
     geometry = dict(line.split("=") for line in subprocess.run(
