@@ -22,8 +22,8 @@ import sys
 import time
 from pathlib import Path
 
-from key_delivery import send_key
-from play_through_x import Game, katakana, solution
+from key_delivery import keys_for, send_key
+from play_through_x import Game, katakana, solution, type_into_search
 from speech_session import Session, utterances
 from xserver import check, reported
 
@@ -322,13 +322,17 @@ def the_notebook(player):
     def found():
         return player.state()["notebook"]["found"]
 
-    for c in typed:
-        words = player.press(f"U{ord(c):04X}", note=c, expect=lambda words: found() in words)
+    keys_for(typed)
+    for i, c in enumerate(typed):
+        mark = player.session.log.mark()
+        type_into_search(player, typed[:i], c)
+        words = player.heard(c, mark, lambda words: found() in words)
     page = player.state()["notebook"]
     check(page["search"] == typed and rows[1] in page["rows"] and found() in words,
           f"the search {typed} finds its row and says how many: {found()}")
 
-    player.press("Tab")
+    words = player.press("Tab", expect=row_words(rows[1]))
+    check(all(part in words for part in row_words(rows[1])), "Tab reads the row found")
     words = player.press("Tab", expect="間違えた熟語を練習")
     check("間違えた熟語を練習" in words, "Tab leaves the table for the practice button")
     mark = player.session.log.mark()

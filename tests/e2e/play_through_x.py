@@ -28,7 +28,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from key_delivery import send_key
+from key_delivery import keys_for, send_key
 from xserver import Failure, check, drawn_cell, reported, resize_window, start_x, window_geometry
 
 WAIT_SECONDS = 30
@@ -335,11 +335,19 @@ def katakana(text):
     return "".join(chr(ord(c) + 0x60) if "ぁ" <= c <= "ゖ" else c for c in text)
 
 
-def type_text(game, text, window):
-    """Types `text` into `window` a character at a time, each by its Unicode keysym, each once
-    the program has taken the one before."""
-    for c in text:
-        send_key(game.state_file, f"U{ord(c):04X}", window)
+def type_into_search(game, typed, c, window=None):
+    """Types `c` into the notebook's search field, which holds `typed`, once the program has taken
+    the key before; `c` has a key of its own (see keys_for)."""
+    send_key(game.state_file, f"U{ord(c):04X}", window)
+    now = game.state()["notebook"]["search"]
+    if now != typed + c:
+        raise Failure(f"{c} typed after {typed!r} left the search field holding {now!r}")
+
+
+def type_search(game, text, window=None):
+    keys_for(text)
+    for i, c in enumerate(text):
+        type_into_search(game, text[:i], c, window)
 
 
 # Where record1.dat keeps whether the hints show: written by every switch to practice, which
@@ -402,7 +410,7 @@ def a_missed_idiom_found_and_practised(program):
                           lambda s: s["notebook"]["open"]
                           and s["focus"] == "検索（熟語・読み・意味）")
             check(katakana(reading) != reading, f"{reading} has hiragana to fold")
-            type_text(game, katakana(reading), window)
+            type_search(game, katakana(reading), window)
             state = game.wait_for(f"the search {katakana(reading)} is in the page",
                                   lambda s: s["notebook"]["search"] == katakana(reading))
             rows = [r for r in state["notebook"]["rows"] if r[0] == idiom]
