@@ -23,7 +23,7 @@ import time
 from pathlib import Path
 
 from key_delivery import keys_for, send_key
-from play_through_x import Game, katakana, solution, type_into_search
+from play_through_x import SEARCH_LABEL, Game, katakana, solution, type_into_search
 from speech_session import Session, utterances
 from xserver import check, reported
 
@@ -291,9 +291,6 @@ def results_by_rows(player):
     words = player.press("Right", expect="免許皆伝")
     check("免許皆伝" in words, "a cell is read with its column's heading")
     close_window(player, results)
-
-
-SEARCH_LABEL = "検索（熟語・読み・意味）"
 
 
 def row_words(cells):

@@ -33,6 +33,8 @@ from xserver import Failure, check, drawn_cell, reported, resize_window, start_x
 
 WAIT_SECONDS = 30
 DATA_FOLDER = Path("Documents") / "ほしかげ舎" / "KuminarabeData"
+# The notebook's search field, by the name a reader knows it by.
+SEARCH_LABEL = "検索（熟語・読み・意味）"
 # Where the editor's buttons stand in the secondary window (window units).
 EDITOR_CANCEL_AT = (296 + 64, 411 + 20)
 
@@ -408,7 +410,7 @@ def a_missed_idiom_found_and_practised(program):
             xdotool("windowfocus", "--sync", window)
             game.wait_for("the notebook opens with the search field in the keyboard",
                           lambda s: s["notebook"]["open"]
-                          and s["focus"] == "検索（熟語・読み・意味）")
+                          and s["focus"] == SEARCH_LABEL)
             check(katakana(reading) != reading, f"{reading} has hiragana to fold")
             type_search(game, katakana(reading), window)
             state = game.wait_for(f"the search {katakana(reading)} is in the page",
