@@ -1,6 +1,5 @@
 #include "qt/form2_dialog.h"
 
-#include <QAccessible>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -9,9 +8,9 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextBlock>
-#include <QTimer>
 #include <functional>
 
+#include "qt/current_cell.h"
 #include "qt/game_style.h"
 #include "qt/jukugocho_page.h"
 #include "qt/style.h"
@@ -33,8 +32,7 @@ class MemoEdit : public QPlainTextEdit {
   }
 };
 
-// The results: taking the focus, it tells a reader its current cell after Qt has told of the
-// table itself, or the table is the last word and the reader never says where it stands.
+// The results: taking the focus, it tells a reader its current cell.
 class ResultsTable : public QTableWidget {
  public:
   using QTableWidget::QTableWidget;
@@ -42,18 +40,7 @@ class ResultsTable : public QTableWidget {
  protected:
   void focusInEvent(QFocusEvent* event) override {
     QTableWidget::focusInEvent(event);
-    QTimer::singleShot(0, this, [this] { tellCurrentCell(); });
-  }
-
- private:
-  void tellCurrentCell() {
-    if (!hasFocus() || !QAccessible::isActive()) return;
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
-    QAccessibleInterface* cell = cells ? cells->cellAt(currentRow(), currentColumn()) : nullptr;
-    if (!cell) return;
-    QAccessibleEvent e(cell, QAccessible::Focus);
-    QAccessible::updateAccessibility(&e);
+    view::tellCurrentCellSoon(this);
   }
 };
 

@@ -13,6 +13,7 @@
 
 #include "notebook/notebook_texts.h"
 #include "qt/announcer.h"
+#include "qt/current_cell.h"
 #include "qt/style.h"
 #include "secondary/form2.h"
 
@@ -76,12 +77,26 @@ class SearchEdit : public QLineEdit {
 namespace {
 
 // The table: Enter (or a double-click) opens a row, S sorts by the column the cursor is in.
+// Taking the focus, it tells a reader the row the cursor is on.
 class NotebookTable : public QTableView {
  public:
   using QTableView::QTableView;
   std::function<void()> onSortKey;
 
  protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QTableView::focusInEvent(event);
+    tellCurrentCellSoon(this);
+  }
+  // A search puts the cursor back on the first row found at every key typed. A table tells a
+  // reader of its cursor as if it had the keyboard, whether or not it has, and the reader would
+  // leave the search field for the table at every key and talk over the count found.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    if (hasFocus())
+      QTableView::currentChanged(current, previous);
+    else
+      QAbstractItemView::currentChanged(current, previous);  // the same, but for the reader
+  }
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() == Qt::Key_S && event->modifiers() == Qt::NoModifier && onSortKey) {
       onSortKey();

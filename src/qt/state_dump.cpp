@@ -8,13 +8,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
 
 #include "app/form1.h"
 #include "qt/board_widget.h"
+#include "qt/form2_dialog.h"
 #include "qt/key_count.h"
 #include "qt/main_view.h"
+#include "secondary/form2.h"
 
 namespace view {
 
@@ -68,6 +71,45 @@ QString focusName(const MainView& view) {
                                            : focus->accessibleName();
 }
 
+// The first rows the notebook's page shows: enough for a search's results, not a whole pool.
+constexpr int kNotebookRowsDumped = 20;
+
+// The secondary window while it shows the notebook's page, or null.
+const QWidget* notebookWindow(TForm1& form) {
+  const TForm2* form2 = form.Form2();
+  const auto* dialog = qobject_cast<const Form2Dialog*>(QApplication::activeModalWidget());
+  return form2 && dialog && form2->GridJukugocho.visible ? dialog : nullptr;
+}
+
+// The notebook as the game holds it, and its page while it is open: the rows found, each as
+// the table's cells, and where the search field and the practice button stand.
+QJsonObject notebook(TForm1& form, QJsonObject& at) {
+  QJsonObject state{{QStringLiteral("entries"), static_cast<int>(form.Jukugocho().size())},
+                    {QStringLiteral("open"), false}};
+  const QWidget* window = notebookWindow(form);
+  if (!window) return state;
+  const TForm2& page = *form.Form2();
+  QJsonArray rows;
+  const int shown = static_cast<int>(page.Jukugocho.shown().size());
+  for (int i = 0; i < qMin(shown, kNotebookRowsDumped); ++i) {
+    QJsonArray cells;
+    for (int c = 0; c < kNotebookColumns; ++c)
+      cells << page.Jukugocho.cellText(i, static_cast<NotebookColumn>(c));
+    rows << cells;
+  }
+  state[QStringLiteral("open")] = true;
+  state[QStringLiteral("found")] = page.LblJukugoFound.text;
+  state[QStringLiteral("search")] = page.EditJukugoSearch.text;
+  state[QStringLiteral("rows")] = rows;
+  for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+    if (edit->isVisible() && edit->accessibleName() == page.EditJukugoSearch.hint)
+      at[page.EditJukugoSearch.name] = centre(edit);
+  for (const QPushButton* button : window->findChildren<QPushButton*>())
+    if (button->isVisible() && button->text() == page.BtnJukugoRenshu.caption)
+      at[page.BtnJukugoRenshu.name] = centre(button);
+  return state;
+}
+
 }  // namespace
 
 void writeStateDump(const MainView& view, TForm1& form, const KeyCount& keys, const QString& path) {
@@ -78,7 +120,8 @@ void writeStateDump(const MainView& view, TForm1& form, const KeyCount& keys, co
     board << (cell.No >= 0 ? form.TextMoji[cell.No].text : QString());
   for (const ui::Label* mark : form.LblHantei) marks << (mark->visible ? mark->text : QString());
   QJsonObject enabled;
-  const QJsonObject at = controls(view, form, enabled);
+  QJsonObject at = controls(view, form, enabled);
+  const QJsonObject jukugocho = notebook(form, at);
   const QComboBox* grades = view.findChild<QComboBox*>();
   QJsonObject state{
       {QStringLiteral("help"), form.LblHelp.text},
@@ -101,6 +144,7 @@ void writeStateDump(const MainView& view, TForm1& form, const KeyCount& keys, co
       {QStringLiteral("popup"), QApplication::activePopupWidget() != nullptr},
       {QStringLiteral("keys"), QJsonObject{{QStringLiteral("arrived"), keys.arrived()},
                                            {QStringLiteral("taken"), keys.taken()}}},
+      {QStringLiteral("notebook"), jukugocho},
       {QStringLiteral("at"), at}};
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;

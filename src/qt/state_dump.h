@@ -1,7 +1,8 @@
 #pragma once
-// A read-only account of what the main window shows, for end-to-end tests that drive the real
-// program from outside: written as JSON after every change when KUMINARABE_STATE_FILE names a
-// file. The game never reads it, and behaves the same with it on or off.
+// A read-only account of what the main window shows (and the notebook, with its page while it
+// is open), for end-to-end tests that drive the real program from outside: written as JSON after
+// every change when KUMINARABE_STATE_FILE names a file. The game never reads it, and behaves the
+// same with it on or off.
 
 #include <QString>
 

@@ -8,6 +8,7 @@ program has taken it, and can tell a key that never came from one the program to
 nothing with. A key that was never taken is sent once more, and the output says so.
 """
 
+import ctypes
 import json
 import subprocess
 import time
@@ -60,3 +61,48 @@ def send_key(state_file, key, window=None):
         if attempt == 2:
             raise Failure(f"{key} was sent twice and never taken: {fate}")
         print(f"note: {key} not taken in {TAKE_SECONDS} s ({fate}): sending it once more")
+
+
+def _xlib():
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                   ctypes.POINTER(ctypes.c_int)]
+    x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                      ctypes.POINTER(ctypes.c_int)]
+    x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                         ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    x.XFree.argtypes = [ctypes.c_void_p]
+    x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x
+
+
+def keys_for(characters):
+    """Gives each of `characters` a key of its own on the X server's keyboard, on keys it leaves
+    spare, for as long as the server runs. xdotool types a character the keyboard lacks by putting
+    it on a spare key for the moment of the press only, and a program that looks the key up once
+    it is spare again reads no character (see RESULTS.md); a key of its own is read as it was
+    pressed. Send each afterwards by its keysym, "U" and its code point."""
+    x = _xlib()
+    display = x.XOpenDisplay(None)
+    if not display:
+        raise Failure("the X server cannot be reached to give characters their keys")
+    try:
+        low, high, per = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        x.XDisplayKeycodes(display, low, high)
+        count = high.value - low.value + 1
+        syms = x.XGetKeyboardMapping(display, low.value, count, per)
+        spare = [low.value + k for k in range(count)
+                 if not any(syms[k * per.value + i] for i in range(per.value))]
+        x.XFree(syms)
+        wanted = sorted(set(characters))
+        if len(spare) < len(wanted):
+            raise Failure(f"the keyboard has {len(spare)} spare keys, not {len(wanted)}")
+        for code, c in zip(spare, wanted):
+            x.XChangeKeyboardMapping(display, code, 1, (ctypes.c_ulong * 1)(0x1000000 | ord(c)), 1)
+        x.XSync(display, 0)
+    finally:
+        x.XCloseDisplay(display)

@@ -5,7 +5,8 @@ Run inside a private session bus (dbus-run-session): starts a private desktop th
 speech_session.py), then the program, and plays it by keys sent through the X server (XTest),
 as a blind player would: a question announced, moves and a refused move, the status key, a
 hint, a judgement wrong and then right, a stage clear, the answer replay, the help read line by
-line and the results read by rows. Each key is followed until the program has taken it (see
+line, the results read by rows, and 熟語帳: a row read, a search and a practice of the missed
+idioms started there. Each key is followed until the program has taken it (see
 key_delivery.py); then the test waits, bounded, until the reader has said all the step checks,
 so that a key taken and not spoken fails as such. The program's state file (read-only) tells
 the test where the tiles are, so that it can plan its moves; everything checked is what was
@@ -21,8 +22,8 @@ import sys
 import time
 from pathlib import Path
 
-from key_delivery import send_key
-from play_through_x import Game, solution
+from key_delivery import keys_for, send_key
+from play_through_x import SEARCH_LABEL, Game, katakana, solution, type_into_search
 from speech_session import Session, utterances
 from xserver import check, reported
 
@@ -292,6 +293,55 @@ def results_by_rows(player):
     close_window(player, results)
 
 
+def row_words(cells):
+    """What a notebook row is heard as: idiom, reading, counts and meaning."""
+    idiom, reading, meaning, right, missed = cells[:5]
+    return [idiom, reading, f"◎{right}回", f"×{missed}回", meaning]
+
+
+def the_notebook(player):
+    """熟語帳 by keys: opened, a row read, a search by a reading in katakana, a practice started."""
+    window, words = open_window(player, "j", ["熟語帳", SEARCH_LABEL])
+    check("熟語帳" in words and SEARCH_LABEL in words,
+          "the notebook is heard by its name, the search field by its label")
+    rows = player.state()["notebook"]["rows"]
+    check(len(rows) >= 2, "the notebook holds the idioms met so far")
+    words = player.press("Tab", expect=row_words(rows[0]))
+    check(all(part in words for part in row_words(rows[0])),
+          "the table's first row is read: idiom, reading, counts and meaning")
+    words = player.press("Down", expect=row_words(rows[1]))
+    check(all(part in words for part in row_words(rows[1])), "Down reads the next row")
+
+    words = player.press("shift+Tab", expect=SEARCH_LABEL)
+    check(SEARCH_LABEL in words, "back in the search field its label is heard")
+    typed = katakana(rows[1][1])
+
+    def found():
+        return player.state()["notebook"]["found"]
+
+    keys_for(typed)
+    for i, c in enumerate(typed):
+        mark = player.session.log.mark()
+        type_into_search(player, typed[:i], c)
+        words = player.heard(c, mark, lambda words: found() in words)
+    page = player.state()["notebook"]
+    check(page["search"] == typed and rows[1] in page["rows"] and found() in words,
+          f"the search {typed} finds its row and says how many: {found()}")
+
+    words = player.press("Tab", expect=row_words(rows[1]))
+    check(all(part in words for part in row_words(rows[1])), "Tab reads the row found")
+    words = player.press("Tab", expect="間違えた熟語を練習")
+    check("間違えた熟語を練習" in words, "Tab leaves the table for the practice button")
+    mark = player.session.log.mark()
+    send_key(player.state_file, "space")
+    player.wait_gone(window)
+    player.focus(player.window)
+    state = player.wait_for("a practice of the missed idioms", lambda s: s["practice"]
+                            and s["waiting"] and s["moves"] == "0")
+    words = player.heard("(the practice starts)", mark, heard_all(question_words(state)))
+    question_heard(words, state, "the practice question")
+
+
 def play(program, transcript_path):
     session = Session()
     player = None
@@ -309,6 +359,7 @@ def play(program, transcript_path):
         answer_replay(player)
         help_line_by_line(player)
         results_by_rows(player)
+        the_notebook(player)
     finally:
         if player and transcript_path:
             with open(transcript_path, "w", encoding="utf-8") as f:

@@ -10,7 +10,9 @@ itself out, a drop under a resting pointer, the keys after 練習 and 本番 by 
 a judgement); a grade change
 through the grade list's popup; practice with two Enters, a hint and a replay; the
 help, results and editor windows and their buttons; a close, and the resume question answered by
-keyboard at the next start.
+keyboard at the next start. Then, each with a fresh X server and home: moves in a window made
+larger; a question judged wrong, a missed idiom of it looked up in 熟語帳 by its reading typed in
+katakana, and a practice of the missed ones started there.
 
   play_through_x.py <path to the kuminarabe program>
 """
@@ -26,11 +28,13 @@ import tempfile
 import time
 from pathlib import Path
 
-from key_delivery import send_key
+from key_delivery import keys_for, send_key
 from xserver import Failure, check, drawn_cell, reported, resize_window, start_x, window_geometry
 
 WAIT_SECONDS = 30
 DATA_FOLDER = Path("Documents") / "ほしかげ舎" / "KuminarabeData"
+# The notebook's search field, by the name a reader knows it by.
+SEARCH_LABEL = "検索（熟語・読み・意味）"
 # Where the editor's buttons stand in the secondary window (window units).
 EDITOR_CANCEL_AT = (296 + 64, 411 + 20)
 
@@ -327,6 +331,121 @@ def close_and_resume(game):
     game.close()
 
 
+def katakana(text):
+    """Hiragana turned into katakana, the rest as it is."""
+    return "".join(chr(ord(c) + 0x60) if "ぁ" <= c <= "ゖ" else c for c in text)
+
+
+def type_into_search(game, typed, c, window=None):
+    """Types `c` into the notebook's search field, which holds `typed`, once the program has taken
+    the key before; `c` has a key of its own (see keys_for)."""
+    send_key(game.state_file, f"U{ord(c):04X}", window)
+    now = game.state()["notebook"]["search"]
+    if now != typed + c:
+        raise Failure(f"{c} typed after {typed!r} left the search field holding {now!r}")
+
+
+def type_search(game, text, window=None):
+    keys_for(text)
+    for i, c in enumerate(text):
+        type_into_search(game, text[:i], c, window)
+
+
+# Where record1.dat keeps whether the hints show: written by every switch to practice, which
+# saves the real game as it stands, and after a judgement the answers are showing.
+HINTS_SHOWN_AT = slice(112, 116)
+SAVED_GAME = ("record1.dat", "record3.ini", "record.txt", "seiseki.dat")
+
+
+def real_progress(game):
+    """The saved game's files as bytes, but for whether the hints show."""
+    saved = {name: game.data_file(name).read_bytes() for name in SAVED_GAME}
+    record = bytearray(saved["record1.dat"])
+    del record[HINTS_SHOWN_AT]
+    saved["record1.dat"] = bytes(record)
+    return saved
+
+
+def notebook_line(game, idiom):
+    """The notebook file's fields for `idiom`: real play: played ◎ ×, practice: played ◎ ×."""
+    for line in game.data_file("jukugocho.txt").read_text(encoding="utf-8").splitlines():
+        fields = line.split("\t")
+        if fields[0] == idiom:
+            return [int(n) for n in fields[1:7]]
+    raise Failure(f"the notebook file holds no line for {idiom}")
+
+
+def missed_after_judgement(state):
+    """(idiom, reading) of each question idiom no row was judged right with."""
+    right = {"".join(state["board"][r * 4:r * 4 + 4]) for r in range(4)
+             if state["marks"][r] == "◎"}
+    # After a judgement each idiom's side text reads "reading idiom", then its meaning.
+    return [(idiom, hint.split(" ", 1)[0]) for idiom, hint in zip(state["idioms"], state["hints"])
+            if idiom not in right]
+
+
+def a_missed_idiom_found_and_practised(program):
+    """A question judged wrong, its missed idiom looked up in the notebook by its reading in
+    katakana, and a practice of the missed ones started from there: the real game untouched."""
+    server = start_x()
+    game = None
+    try:
+        with tempfile.TemporaryDirectory() as home:
+            game = Game(program, Path(home))
+            game.start()
+            game.wait_for("the title phase ends", lambda s: s["enabled"]["BtnShutudai"]
+                          and s["waiting"])
+            game.keys("space")
+            judged = game.wait_for("the first question is judged, and not all right",
+                                   lambda s: all(s["marks"]) and "×" in s["marks"]
+                                   and all(s["hints"]))
+            idiom, reading = missed_after_judgement(judged)[0]
+            check(notebook_line(game, idiom) == [1, 0, 1, 0, 0, 0],
+                  f"the notebook file counts {idiom} played once in real play, missed once")
+            saved = real_progress(game)
+
+            send_key(game.state_file, "j")
+            window = game.wait_for_window([game.window], "熟語帳")
+            xdotool("windowfocus", "--sync", window)
+            game.wait_for("the notebook opens with the search field in the keyboard",
+                          lambda s: s["notebook"]["open"]
+                          and s["focus"] == SEARCH_LABEL)
+            check(katakana(reading) != reading, f"{reading} has hiragana to fold")
+            type_search(game, katakana(reading), window)
+            state = game.wait_for(f"the search {katakana(reading)} is in the page",
+                                  lambda s: s["notebook"]["search"] == katakana(reading))
+            rows = [r for r in state["notebook"]["rows"] if r[0] == idiom]
+            check(rows and rows[0][1] == reading and rows[0][3:5] == ["0", "1"],
+                  f"{idiom} is found by its reading in katakana, never right and missed once")
+            check(state["notebook"]["found"] == f"{len(state['notebook']['rows'])}語",
+                  "the page tells how many rows it found")
+
+            x, y = state["at"]["BtnJukugoRenshu"]
+            xdotool("mousemove", "--sync", x, y, "click", "1")
+            game.wait_gone(window)
+            xdotool("windowfocus", "--sync", game.window)
+            practice = game.wait_for("a practice question of the missed idioms",
+                                     lambda s: s["practice"] and s["waiting"]
+                                     and s["moves"] == "0" and not s["notebook"]["open"])
+            check(idiom in practice["idioms"], f"{idiom} is in the practice question")
+            check(real_progress(game) == saved
+                  and notebook_line(game, idiom) == [1, 0, 1, 0, 0, 0],
+                  "the real game's saved progress and the idiom's counts are as they were")
+            game.click("本番")
+            game.wait_for("back in real play at the same stage, with the same totals and record",
+                          lambda s: not s["practice"] and all(
+                              s[k] == judged[k] for k in ("stage", "total", "record", "grade")))
+            game.close()
+            check(real_progress(game) == saved,
+                  "the real game's saved progress is as it was after the close")
+    finally:
+        if game and game.process and game.process.poll() is None:
+            game.process.kill()
+            game.process.wait()
+        server.terminate()
+        server.wait()
+
+
 # Arrow keys by the way the gap goes: a tile moves the way the arrow points, into the gap.
 GAP_MOVES = {"Up": 4, "Down": -4, "Left": 1, "Right": -1}
 
@@ -410,7 +529,9 @@ def main(argv):
     finally:
         server.terminate()
         server.wait()
-    return failed or reported(lambda: moves_at_one_and_a_half(os.path.abspath(argv[1])))
+    program = os.path.abspath(argv[1])
+    return (failed or reported(lambda: moves_at_one_and_a_half(program))
+            or reported(lambda: a_missed_idiom_found_and_practised(program)))
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))
