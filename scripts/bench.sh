@@ -7,8 +7,10 @@
 # Beside the times, the instructions each program executes (scripts/bench_instructions.sh), a
 # figure other work on the machine does not blur; `scripts/bench.sh instructions` counts only
 # those (a few minutes) and prints what the game's start spends them on.
-# Usage: scripts/bench.sh [start-runs (15)] [idle-runs (3)] [slides (3000)]
+# Usage: scripts/bench.sh [start-runs (15)] [idle-runs (3)] [slides (3000)] [suite-runs (3)]
 #        scripts/bench.sh instructions
+# With 0 suite runs only the programs measured are built (not every test in Release), and the
+# suite's time is left out: for a quick look on a busy machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 only_instructions=false
@@ -19,6 +21,7 @@ fi
 runs=${1:-15}
 idle_runs=${2:-3}
 slides=${3:-3000}
+suite_runs=${4:-3}
 rounds=200 # hints, judgements, questions and idle ticks
 
 work=$(mktemp -d)
@@ -46,7 +49,7 @@ renice -n -10 $$ >/dev/null 2>&1 && priority="nice -10"
 build=build/bench-release
 echo "Building in Release ($build)..." >&2
 quietly cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-$only_instructions || quietly cmake --build "$build" --parallel "$(nproc)"
+$only_instructions || ((suite_runs == 0)) || quietly cmake --build "$build" --parallel "$(nproc)"
 quietly cmake --build "$build" --parallel "$(nproc)" --target bench_programs
 bin=$(cd "$build" && pwd)
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -86,7 +89,7 @@ instruction_rows() {
     "$(awk -v a="$(count start_game)" -v b="$(count start_bare)" 'BEGIN {printf "%.2f", a/b}')" ""
   row "  slide / floor's click" "$(mega "$(count slide)")" "$(mega "$(count floor)")" \
     "$(awk -v a="$(count slide)" -v b="$(count floor)" 'BEGIN {printf "%.1f", a/b}')" ""
-  for name in hint question judgement question99 idle_tick first_slide; do
+  for name in hint question judgement question99 idle_tick first_slide resize_2x zoom_step_2x; do
     row "  $name" "$(mega "$(count "$name")")" "" "" ""
   done
 }
@@ -177,9 +180,10 @@ HOME=$(fresh_home) QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 quietly "$bin/bench_click"
   "$((slides / 3))" 20
 sed -n 's/^slide /reader_slide /p' "$work/log" >>"$work/clicks"
 
-echo "Measuring the test suite: 3 runs of ctest..." >&2
+echo "Measuring the test suite: $suite_runs runs of ctest..." >&2
 suite_note="all passed"
-for _ in 1 2 3; do
+((suite_runs > 0)) || suite_note="not run"
+for _ in $(seq "$suite_runs"); do
   t0=$(date +%s.%N)
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --parallel "$(nproc)" >"$work/ctest" 2>&1 ||
     suite_note=$(grep -o '[0-9]* tests failed out of [0-9]*' "$work/ctest")
@@ -192,7 +196,7 @@ click() { sed -n "s/^$1 .*\b$2=\([-0-9.]*\).*/\1/p" "$work/clicks"; } # click fi
 
 {
   echo "kuminarabe benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC')"
-  echo "command: scripts/bench.sh $runs $idle_runs $slides" \
+  echo "command: scripts/bench.sh $runs $idle_runs $slides $suite_runs" \
     "(commit $(git rev-parse --short HEAD 2>/dev/null || echo '?'))"
   echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)," \
     "$(awk '/MemTotal/ {printf "%.1f GiB", $2/1048576}' /proc/meminfo) memory," \
@@ -241,7 +245,9 @@ click() { sed -n "s/^$1 .*\b$2=\([-0-9.]*\).*/\1/p" "$work/clicks"; } # click fi
     "$(pct "$work/game_idle_cpu_stat" 10000)/$(pct "$work/game_title_cpu_stat" 2000)" "" "" \
     "(counted in 10 ms steps)"
   echo
-  row "test suite (ctest -j$(nproc)), s" "$(median "$work/suite")" "" "" "< 30 s ($suite_note)"
+  suite_median="-"
+  ((suite_runs == 0)) || suite_median=$(median "$work/suite")
+  row "test suite (ctest -j$(nproc)), s" "$suite_median" "" "" "< 30 s ($suite_note)"
   echo
   echo "load average before / after: $load_before / $(cut -d' ' -f1-3 /proc/loadavg)"
   echo

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Counts what the game and the bare window execute, in instructions (callgrind), a figure that
 # other work on the machine does not blur: exec to first frame, and each action of the click
-# bench (a slide, a hint, a new question, a judgement, the floor's click). Also ranks what the
-# game's start spends (scripts/startup_costs.py).
+# bench (a slide, a hint, a new question, a judgement, a resize and a zoom step at 2x, the floor's
+# click). Also ranks what the game's start spends (scripts/startup_costs.py).
 #
 # Runs under the X server, session bus and sound server that scripts/bench.sh sets up (it calls
 # this script), with the programs of a Release build.
@@ -53,7 +53,8 @@ HOME=$home KUMINARABE_BENCH_COUNT=1 callgrind "$out/actions" --collect-atstart=n
 }
 rm -rf "$home"
 # bench_click prints "<figure> n=<count> ..." on stdout, which went to the log.
-for figure in slide first_slide floor hint question judgement question99 idle_tick; do
+for figure in slide first_slide floor hint question judgement question99 idle_tick resize_2x \
+  zoom_step_2x; do
   n=$(sed -n "s/^$figure n=\([0-9]*\) .*/\1/p" "$out/valgrind.log" | tail -1)
   sum=0
   for f in "$out"/actions.*; do

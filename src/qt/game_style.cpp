@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace view {
 
@@ -35,6 +36,9 @@ Option withoutFocus(const Option& option) {
   copy.state &= ~QStyle::State_HasFocus;
   return copy;
 }
+
+// Kept on the control itself: one style serves the controls of every window.
+constexpr char kScaleProperty[] = "kuminarabeScale";
 
 }  // namespace
 
@@ -76,6 +80,36 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
       break;
   }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+  const int designed = QProxyStyle::pixelMetric(metric, option, widget);
+  switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+      return qRound(designed * scaleOf(widget));
+    default:
+      return designed;
+  }
+}
+
+void GameStyle::setScale(QWidget* widget, double scale) {
+  if (scaleOf(widget) == scale) return;
+  widget->setProperty(kScaleProperty, scale);
+  widget->updateGeometry();
+  widget->update();
+}
+
+double GameStyle::scaleOf(const QWidget* widget) {
+  if (!widget) return 1;
+  bool ok = false;
+  const double scale = widget->property(kScaleProperty).toDouble(&ok);
+  return ok && scale > 0 ? scale : 1;
 }
 
 void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

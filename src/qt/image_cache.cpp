@@ -119,10 +119,12 @@ const QPixmap& ImageCache::fitted(const QString& fileName, QSize size, qreal dev
 
 const QImage& ImageCache::decoded(const QString& fileName, const QString& file) {
   // A window dragged larger fits every picture again at every step: the drawing it is fitted
-  // from is read once, and only the one in use for each picture is kept.
-  const QString previous = decodedFor_.value(fileName);
-  if (!previous.isEmpty() && previous != file) decoded_.remove(previous);
-  decodedFor_.insert(fileName, file);
+  // from is read once. A drag back and forth across the size where a larger drawing takes over
+  // switches between two drawings at every step, so the two used last are kept.
+  QStringList& files = decodedFor_[fileName];
+  files.removeAll(file);
+  files.prepend(file);
+  while (files.size() > kKeptDrawings) decoded_.remove(files.takeLast());
   auto it = decoded_.find(file);
   if (it == decoded_.end()) it = decoded_.insert(file, readImage(file));
   return *it;

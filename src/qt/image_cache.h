@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <future>
 #include <map>
@@ -48,16 +49,20 @@ class ImageCache {
   // The file of the smallest drawing of a picture at least `factor` times its designed size
   // ("name@3x.png" beside "name.png") and at least `pixels` large, or the largest there is.
   QString path(const QString& fileName, qreal factor, QSize pixels) const;
-  // The drawing in `file`, read once and kept while it is the one `fileName` is fitted from.
+  // The drawing in `file`, read once and kept while it is one of the last two `fileName` was
+  // fitted from.
   const QImage& decoded(const QString& fileName, const QString& file);
+
+  // How many drawings of one picture are kept decoded.
+  static constexpr qsizetype kKeptDrawings = 2;
 
   QString folder_;
   QHash<QString, QPixmap> cache_;
   QHash<QString, QPixmap> fitted_;
   QHash<QString, QSize> sources_;
-  QHash<QString, QString> lastFitted_;              // each picture's fitted key
-  QHash<QString, QImage> decoded_;                  // by file
-  QHash<QString, QString> decodedFor_;              // each picture's file in `decoded_`
+  QHash<QString, QString> lastFitted_;      // each picture's fitted key
+  QHash<QString, QImage> decoded_;          // by file
+  QHash<QString, QStringList> decodedFor_;  // each picture's files in `decoded_`, last first
   std::map<QString, std::future<Fitted>> pending_;  // by fitted key
 };
 

@@ -86,8 +86,9 @@ const QString kStatusKey = QStringLiteral("I");
 // 熟語帳 has no button in the designed window: a key opens it.
 const QString kJukugochoKey = QStringLiteral("J");
 
-// The sound check box stands a little in from the menu bar's edge.
-constexpr int kSoundIndent = 4;
+// The sound check box stands in from the menu bar's edge, which is the window's: there its focus
+// ring is drawn inside the window, and the box stands clear of it at every scale.
+constexpr qreal kSoundIndent = kFocusRingWidth;
 
 // The focus ring of every control but the board (which keeps a margin of its own for it), and
 // of the place of a control that held the focus when it greyed out or hid: drawn above the bars
@@ -607,6 +608,9 @@ void MainView::applyFonts() {
     // The buttons' tooltips grow with the window, or a large window carries tiny notes.
     QToolTip::setFont(plain);
   }
+  // The indicators beside the captions grow with them.
+  for (QWidget* w : std::initializer_list<QWidget*>{sound_, honban_, renshu_})
+    GameStyle::setScale(w, viewport_.scale());
   set(sound_, viewport_.font(ui::Font{QString(), 13, false}));
   for (QRadioButton* r : {honban_, renshu_}) set(r, viewport_.font(form_.RadioButtonHonban.font));
   set(combo_, viewport_.font(form_.ComboBoxKyu.font));

@@ -100,6 +100,30 @@ class ImageCacheTest : public QObject {
     QCOMPARE(cache.sourceOf(u"many.png"_s, box, ratio), source);
     QCOMPARE(cache.get(u"many.png"_s, ratio * scale).size(), source);
   }
+
+  // A window dragged back and forth across the size where a larger drawing takes over fits the
+  // pictures at every step from the drawings read the first time: files rewritten in between
+  // (here in black) are not read again.
+  void dragAcrossDrawingsReadsEachOnce() {
+    QTemporaryDir dir;
+    writePicture(dir.filePath(u"many.png"_s), QSize(10, 5), Qt::red);
+    writePicture(dir.filePath(u"many@2x.png"_s), QSize(20, 10), Qt::blue);
+    writePicture(dir.filePath(u"many@3x.png"_s), QSize(30, 15), Qt::green);
+    view::ImageCache cache(dir.path());
+    const QSize atTwice(20, 10), justBeyond(21, 11);  // the second needs the 3x drawing
+    const auto centre = [&](QSize box, qreal scale) {
+      const QImage shown = cache.fitted(u"many.png"_s, box, 1, scale).toImage();
+      return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    QCOMPARE(centre(atTwice, 2.0), QColor(Qt::blue));
+    QCOMPARE(centre(justBeyond, 2.1), QColor(Qt::green));
+    for (int n : {2, 3})
+      writePicture(dir.filePath(u"many@%1x.png"_s.arg(n)), QSize(10, 5) * n, Qt::black);
+    for (int step = 0; step < 3; ++step) {
+      QCOMPARE(centre(atTwice, 2.0), QColor(Qt::blue));
+      QCOMPARE(centre(justBeyond, 2.1), QColor(Qt::green));
+    }
+  }
 };
 
 QTEST_MAIN(ImageCacheTest)

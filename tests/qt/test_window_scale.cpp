@@ -3,6 +3,7 @@
 // picture is drawn from a smaller one. Run at device pixel ratio 1 and, by CTest, at 2.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
@@ -19,6 +20,8 @@
 #include "qt/board_widget.h"
 #include "qt/control_widgets.h"
 #include "qt/form2_dialog.h"
+#include "qt/game_style.h"
+#include "qt/style.h"
 #include "qt/window_size.h"
 #include "window_scene.h"
 
@@ -55,6 +58,41 @@ QRectF designedRect(const ui::Control& c) {
 void resizeTo(QWidget& window, QSize size) {
   window.resize(size);
   QTRY_COMPARE(window.size(), size);
+}
+
+// Lighter than any shade of the window's green: the indicators' white, the box's face.
+bool isLight(const QColor& c) {
+  return std::min({c.red(), c.green(), c.blue()}) > 170;
+}
+
+// The indicator as drawn in a grab of the window: the first run of columns, from the control's
+// left edge, that hold a light pixel (the caption follows after a gap). In device pixels.
+QRect indicatorInk(const QImage& shot, const QRect& control) {
+  int left = -1, right = -1, top = control.bottom(), bottom = control.top();
+  for (int x = control.left(); x <= control.right(); ++x) {
+    bool any = false;
+    for (int y = control.top(); y <= control.bottom(); ++y) {
+      if (!isLight(shot.pixelColor(x, y))) continue;
+      any = true;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+    if (!any && left >= 0) break;
+    if (any && left < 0) left = x;
+    if (any) right = x;
+  }
+  return left < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool isRingYellow(const QColor& c) {
+  const QColor ring = view::focusRingColor();
+  return std::abs(c.red() - ring.red()) < 16 && std::abs(c.green() - ring.green()) < 16 &&
+         std::abs(c.blue() - ring.blue()) < 16;
+}
+
+QRect toDevice(const QRect& r, qreal dpr) {
+  return QRect(QPoint(qRound(r.left() * dpr), qRound(r.top() * dpr)),
+               QSize(qRound(r.width() * dpr), qRound(r.height() * dpr)));
 }
 
 }  // namespace
@@ -193,6 +231,65 @@ class WindowScaleTest : public QObject {
     const QPoint waitingAt = expectedPlace(designedRect(waiting), size).center().toPoint();
     QTest::mouseClick(scene.view->windowHandle(), Qt::LeftButton, {}, waitingAt);
     QVERIFY(!f.WaitingTileUp());
+  }
+
+  void indicatorsGrowWithTheWindow_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("modeButton");
+    QTest::newRow("mode button, 100 %") << QSize(605, 600) << true;
+    QTest::newRow("mode button, 200 %") << QSize(1210, 1200) << true;
+    QTest::newRow("mode button, 300 %, wide") << QSize(2000, 1800) << true;
+    QTest::newRow("sound box, 100 %") << QSize(605, 600) << false;
+    QTest::newRow("sound box, 200 %") << QSize(1210, 1200) << false;
+    QTest::newRow("sound box, 300 %, wide") << QSize(2000, 1800) << false;
+  }
+  // The circle of a mode button and the square of the sound box are drawn at their designed
+  // size times the factor, inside the control and so inside its focus ring; a click on the
+  // drawn indicator, delivered to the window, toggles it.
+  void indicatorsGrowWithTheWindow() {
+    QFETCH(QSize, size);
+    QFETCH(bool, modeButton);
+    WindowScene scene;
+    resizeTo(*scene.view, size);
+    const double s = factorFor(size);
+    QAbstractButton* button =
+        modeButton ? static_cast<QAbstractButton*>(scene.modeButton(u"練習"_s)) : scene.soundBox();
+    const bool wasChecked = button->isChecked();
+    const QStyle::PixelMetric metric =
+        modeButton ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth;
+    const int designed = view::GameStyle::instance()->baseStyle()->pixelMetric(metric);
+
+    const QImage shot = scene.view->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    const QRect control = toDevice(button->geometry(), dpr);
+    const QRect ink = indicatorInk(shot, control);
+    QVERIFY2(!ink.isEmpty(), "no indicator drawn");
+    const double expected = designed * s * dpr;
+    const double slack = 1 + 1.5 * dpr;  // the antialiased rim, and a box's grey border
+    QVERIFY2(
+        std::abs(ink.width() - expected) <= slack && std::abs(ink.height() - expected) <= slack,
+        qPrintable(u"indicator drawn %1x%2 device pixels, expected %3"_s.arg(ink.width())
+                       .arg(ink.height())
+                       .arg(expected)));
+    QVERIFY(control.contains(ink));
+
+    // Keyboard focus on it: the ring stands to the left of the indicator, never across it.
+    button->setFocus(Qt::TabFocusReason);
+    const QImage ringed = scene.view->grab().toImage();
+    const int y = ink.center().y();
+    bool ringLeft = false;
+    for (int x = ink.left() - 1; x >= std::max(0, ink.left() - qCeil(12 * s * dpr)); --x)
+      ringLeft = ringLeft || isRingYellow(ringed.pixelColor(x, y));
+    QVERIFY2(ringLeft, "no focus ring left of the indicator");
+    for (int x = ink.left(); x <= ink.right(); ++x) QVERIFY(!isRingYellow(ringed.pixelColor(x, y)));
+
+    const QPoint at((ink.center().x() + 0.5) / dpr, (ink.center().y() + 0.5) / dpr);
+    QTest::mouseClick(scene.view->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(button->isChecked(), !wasChecked);
+    if (modeButton)
+      QVERIFY(scene.form->RadioButtonRenshu.checked);
+    else
+      QCOMPARE(scene.form->CheckBoxSound.checked, !wasChecked);
   }
 
   // A screen reader's cells are the drawn cells.
