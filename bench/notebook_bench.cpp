@@ -1,7 +1,8 @@
 // 熟語帳 at its largest: 850 built-in idioms, 20,000 of the player's own and a notebook that
 // holds every one of them. Times, offscreen, the page from the key press to its first frame,
 // a keystroke of the search (an input method's text, as a player types) until the table is
-// repainted, and recording a judgement (the four counts and the atomic write of the file).
+// repainted, and recording a judgement: what the judgement waits for (the four counts and the
+// hand-over to the writer), and apart, the write itself, which runs beside the game.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
@@ -11,8 +12,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <optional>
 
 #include "notebook/notebook_store.h"
+#include "notebook/notebook_writer.h"
 #include "qt/form2_dialog.h"
 #include "secondary/form2.h"
 #include "support/fake_host.h"
@@ -21,7 +25,7 @@ namespace {
 
 constexpr int kBuiltin = 850;
 constexpr int kPlayers = 20'000;
-constexpr int kOpens = 20;
+constexpr int kOpens = 41;  // the first, then 40
 constexpr int kKeystrokes = 400;
 constexpr int kRecords = 50;
 
@@ -58,10 +62,40 @@ double percentile(QVector<double> v, double p) {
   return v[std::min<qsizetype>(v.size() - 1, static_cast<qsizetype>(p * v.size()))];
 }
 
-void row(const char* what, const QVector<double>& ms, double goalMs) {
-  std::printf("%-34s p50 %7.2f ms  p99 %7.2f ms  max %7.2f ms  goal %5.0f ms  p99/goal %.2f\n",
-              what, percentile(ms, 0.5), percentile(ms, 0.99), percentile(ms, 1.0), goalMs,
-              percentile(ms, 0.99) / goalMs);
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// One figure's samples: the time on the clock, and the processor time of the game's thread
+// over the same span, which other work on a loaded machine blurs less.
+struct Samples {
+  QVector<double> wall, cpu;
+};
+
+class Span {
+ public:
+  Span() : cpu_(threadCpuMs()) { clock_.start(); }
+  void end(Samples& into) const {
+    into.wall << clock_.nsecsElapsed() / 1e6;
+    into.cpu << threadCpuMs() - cpu_;
+  }
+
+ private:
+  QElapsedTimer clock_;
+  double cpu_;
+};
+
+// A goal of 0: a figure shown for its size, not held to a goal.
+void row(const char* what, const Samples& s, double goalMs) {
+  std::printf("%-30s p50 %7.2f  p99 %7.2f  max %7.2f ms", what, percentile(s.wall, 0.5),
+              percentile(s.wall, 0.99), percentile(s.wall, 1.0));
+  if (!s.cpu.isEmpty())
+    std::printf("  cpu p50 %6.2f  p99 %6.2f ms", percentile(s.cpu, 0.5), percentile(s.cpu, 0.99));
+  if (goalMs > 0)
+    std::printf("  goal %3.0f ms  p99/goal %.2f", goalMs, percentile(s.wall, 0.99) / goalMs);
+  std::printf("\n");
 }
 
 }  // namespace
@@ -74,8 +108,8 @@ int main(int argc, char** argv) {
   FakeHost host;
   TForm2 form(host, dir.path() + u'/', dir.path());
 
-  QVector<double> opens, keys;
-  QElapsedTimer clock;
+  Samples opens, keys;
+  std::optional<Span> opening;
   const QStringList queries = {QStringLiteral("あ"),   QStringLiteral("い"), QStringLiteral("う"),
                                QStringLiteral("意味"), QStringLiteral("12"), QStringLiteral("カ")};
   int key = 0;
@@ -84,18 +118,17 @@ int main(int argc, char** argv) {
     dialog.show();
     dialog.repaint();  // the first frame
     QApplication::processEvents();
-    opens << clock.nsecsElapsed() / 1e6;
-    if (opens.size() == kOpens) {
+    opening->end(opens);
+    if (opens.wall.size() == kOpens) {
       auto* search = dialog.findChild<QLineEdit*>();
       auto* table = dialog.findChildren<QTableView*>().last();
       for (int i = 0; i < kKeystrokes; ++i) {
         QString typed = queries[key++ % queries.size()];
-        QElapsedTimer k;
-        k.start();
+        const Span keystroke;
         QInputMethodEvent e(typed, {});
         QApplication::sendEvent(search, &e);
         table->viewport()->repaint();
-        keys << k.nsecsElapsed() / 1e6;
+        keystroke.end(keys);
         QInputMethodEvent clear(QString(), {});
         QApplication::sendEvent(search, &clear);
       }
@@ -103,26 +136,42 @@ int main(int argc, char** argv) {
     f.Close();
   };
   for (int i = 0; i < kOpens; ++i) {
-    clock.start();
+    opening.emplace();
     form.ShowJukugocho(idioms, notebook);
   }
 
-  QVector<double> records;
+  Samples records, writes;
   Notebook growing = notebook;
+  growing.detach();  // the game's notebook is its own, not shared with the page's source
+  NotebookWriter writer;
   for (int i = 0; i < kRecords; ++i) {
     const std::array<QString, 4> four = {idioms[i].idiom, idioms[i + 1].idiom, idioms[i + 2].idiom,
                                          idioms[i + 3].idiom};
-    QElapsedTimer r;
-    r.start();
+    const Span recording;
+    QElapsedTimer writing;
+    writing.start();
+    // As the game does at a judgement.
+    if (writer.takeFailure()) return 1;
     recordQuestion(growing, four, {true, false, true, false}, PlayKind::Real, QDate(2026, 12, 17));
-    if (!saveNotebook(dir.path(), growing)) return 1;
-    records << r.nsecsElapsed() / 1e6;
+    writer.save(dir.path(), growing);
+    recording.end(records);
+    // Questions are seconds apart: the write is done before the next one ends.
+    writer.waitUntilWritten();
+    writes.wall << writing.nsecsElapsed() / 1e6;
   }
+  if (writer.takeFailure()) return 1;
 
   std::printf("熟語帳: %d built-in + %d player's idioms, notebook of %lld\n", kBuiltin, kPlayers,
               static_cast<long long>(notebook.size()));
+  // The program's first table, list and field are polished and its fonts loaded here; in the
+  // game the main window has loaded most of that before.
+  const Samples first{{opens.wall.front()}, {opens.cpu.front()}};
+  opens.wall.removeFirst();
+  opens.cpu.removeFirst();
+  row("first page open of the program", first, 0);
   row("page open to first frame", opens, 100);
   row("search keystroke to repaint", keys, 16);
-  row("recording a judgement (and write)", records, 16);
+  row("recording a judgement", records, 16);
+  row("  its write, beside the game", writes, 0);
   return 0;
 }

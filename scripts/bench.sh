@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds in Release and measures the game against a bare Qt window, run by run, under a private
 # X server with a private session bus and sound server (as on a desktop): start to window,
-# first frame, peak memory, click to frame, idle CPU and the time of the whole test suite.
+# first frame, peak memory, click to frame, idle CPU, 熟語帳 at its largest (page open, search
+# keystroke, recording a judgement) and the time of the whole test suite.
 # Prints the machine, the figures and their ratios; a copy of the output is left in
 # build/bench-release/bench-last.txt. See bench/RESULTS.md for what each figure means.
 # Beside the times, the instructions each program executes (scripts/bench_instructions.sh), a
@@ -180,6 +181,10 @@ HOME=$(fresh_home) QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 quietly "$bin/bench_click"
   "$((slides / 3))" 20
 sed -n 's/^slide /reader_slide /p' "$work/log" >>"$work/clicks"
 
+echo "Measuring 熟語帳 at its largest (offscreen)..." >&2
+QT_QPA_PLATFORM=offscreen HOME=$(fresh_home) quietly "$bin/bench_notebook"
+cp "$work/log" "$work/notebook"
+
 echo "Measuring the test suite: $suite_runs runs of ctest..." >&2
 suite_note="all passed"
 ((suite_runs > 0)) || suite_note="not run"
@@ -244,6 +249,8 @@ click() { sed -n "s/^$1 .*\b$2=\([-0-9.]*\).*/\1/p" "$work/clicks"; } # click fi
   row "  game from utime+stime: play/title" \
     "$(pct "$work/game_idle_cpu_stat" 10000)/$(pct "$work/game_title_cpu_stat" 2000)" "" "" \
     "(counted in 10 ms steps)"
+  echo
+  cat "$work/notebook"
   echo
   suite_median="-"
   ((suite_runs == 0)) || suite_median=$(median "$work/suite")

@@ -28,6 +28,7 @@
 
 #include "board/board.h"
 #include "notebook/notebook.h"
+#include "notebook/notebook_writer.h"
 #include "save/records.h"
 #include "save/saved_game.h"
 #include "ui/controls.h"
@@ -275,6 +276,9 @@ class TForm1 {
   // `toldOfSaving`: the player has just been told that the folder takes no saves; a failure of
   // the notebook's own write adds no second message then.
   void RecordQuestion(const std::array<bool, 4>& rowRight, bool toldOfSaving);
+  // Waits for the notebook's writes under way; tells the player if one failed.
+  void FinishNotebookWrites();
+  void TellNotebookSaveFailed(bool toldOfSaving);
   void StartNotebookPractice(const QStringList& idioms);
   int NotebookPracticeCount() const;
 
@@ -295,6 +299,7 @@ class TForm1 {
   Notebook notebook_;
   bool notebookWritable_ = true;
   bool notebookSaveFailureTold_ = false;
+  NotebookWriter notebookWriter_;
   // Pool positions of the next question's idioms, set by a practice from the notebook.
   std::optional<std::array<int, 4>> presetPositions_;
 };

@@ -127,6 +127,7 @@ void TForm1::SetDefaults() {
 
 void TForm1::FormCloseQuery() {
   Timer1.enabled = false;
+  FinishNotebookWrites();
   // Before the title phase ends the saved files have not been read yet: saving now would
   // replace the saved game and the achievements with the start-up defaults.
   if (Renshu || Title) return;

@@ -25,9 +25,21 @@ void TForm1::LoadNotebook() {
 }
 
 void TForm1::RecordQuestion(const std::array<bool, 4>& rowRight, bool toldOfSaving) {
+  // The write of the question before finished long ago in play (a question takes seconds, a
+  // write milliseconds); waiting for it here keeps the whole notebook from being copied.
+  const bool earlierWriteFailed = notebookWriter_.takeFailure();
   recordQuestion(notebook_, Mondai, rowRight, Renshu ? PlayKind::Practice : PlayKind::Real,
                  host_.now().date());
-  if (!notebookWritable_ || saveNotebook(DataFolda, notebook_)) return;
+  // Written off the judgement's path: a kill before it lands loses this question's counts only.
+  if (notebookWritable_) notebookWriter_.save(DataFolda, notebook_);
+  if (earlierWriteFailed) TellNotebookSaveFailed(toldOfSaving);
+}
+
+void TForm1::FinishNotebookWrites() {
+  if (notebookWriter_.takeFailure()) TellNotebookSaveFailed(false);
+}
+
+void TForm1::TellNotebookSaveFailed(bool toldOfSaving) {
   // Once a game is enough: the next question would fail the same way.
   if (notebookSaveFailureTold_ || toldOfSaving) return;
   notebookSaveFailureTold_ = true;

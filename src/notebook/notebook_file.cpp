@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -14,8 +15,8 @@ constexpr int kMaxCountDigits = 9;
 constexpr qsizetype kMaxBytes = 64 * 1024 * 1024;
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
-void appendCounts(QString& line, const NotebookCounts& c) {
-  for (int n : {c.played, c.right, c.missed}) line += QLatin1Char('\t') + QString::number(n);
+void appendCounts(QByteArray& line, const NotebookCounts& c) {
+  for (int n : {c.played, c.right, c.missed}) line += '\t' + QByteArray::number(n);
 }
 
 std::optional<int> readCount(const QString& field) {
@@ -64,25 +65,34 @@ bool readVersionLine(const QString& line) {
 }  // namespace
 
 QString notebookDayText(QDate day) {
-  return day.isValid() ? day.toString(kDateFormat) : QString();
+  if (!day.isValid()) return {};
+  // Every day a player records, without the calendar machinery of QDate::toString: the file
+  // writes two of them on each of its lines.
+  if (day.year() >= 1000 && day.year() <= 9999) {
+    char text[11];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year(), day.month(), day.day());
+    return QString::fromLatin1(text, 10);
+  }
+  return day.toString(kDateFormat);
 }
 
 QByteArray notebookBytes(const Notebook& notebook) {
   QStringList idioms = notebook.keys();
   std::sort(idioms.begin(), idioms.end());
-  QString text = QString::fromLatin1(kMagic) + QString::number(kVersion) + QLatin1Char('\n');
-  text += QStringLiteral("# 熟語, 本番: 回数 ◎ ×, 練習: 回数 ◎ ×, 初めて, 最後\n");
+  QByteArray bytes = kMagic + QByteArray::number(kVersion) + '\n';
+  bytes += QStringLiteral("# 熟語, 本番: 回数 ◎ ×, 練習: 回数 ◎ ×, 初めて, 最後\n").toUtf8();
+  QByteArray line;
   for (const QString& idiom : idioms) {
     if (!isStorableIdiom(idiom)) continue;
     const NotebookEntry& e = notebook[idiom];
-    QString line = idiom;
+    line = idiom.toUtf8();
     appendCounts(line, e.real);
     appendCounts(line, e.practice);
-    line +=
-        QLatin1Char('\t') + notebookDayText(e.first) + QLatin1Char('\t') + notebookDayText(e.last);
-    text += line + QLatin1Char('\n');
+    line += '\t' + notebookDayText(e.first).toUtf8();
+    line += '\t' + notebookDayText(e.last).toUtf8();
+    bytes += line + '\n';
   }
-  return text.toUtf8();
+  return bytes;
 }
 
 std::optional<Notebook> parseNotebook(QByteArrayView bytes) {

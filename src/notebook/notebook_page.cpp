@@ -43,16 +43,25 @@ void NotebookPage::setSource(const QVector<PoolIdiom>& pool, const Notebook& not
     seen.insert(p.idiom);
     NotebookRow row{p, notebook.value(p.idiom), false, {}, {}, {}};
     row.met = row.entry.real.played + row.entry.practice.played > 0;
-    row.foldedIdiom = foldForSearch(p.idiom);
-    row.foldedReading = foldForSearch(p.reading);
-    row.foldedMeaning = foldForSearch(p.meaning);
     summary_.met += row.met;
     summary_.solved += row.entry.rightAll() > 0;
     summary_.missed += row.entry.missedAll() > 0;
     rows_.push_back(std::move(row));
   }
   summary_.pool = static_cast<int>(rows_.size());
+  folded_ = false;
   sortBy(sortColumn_, ascending_);
+}
+
+// Folded when a search or the reading's order first needs it, not before the page's first frame.
+void NotebookPage::ensureFolded() {
+  if (folded_) return;
+  folded_ = true;
+  for (NotebookRow& row : rows_) {
+    row.foldedIdiom = foldForSearch(row.idiom.idiom);
+    row.foldedReading = foldForSearch(row.idiom.reading);
+    row.foldedMeaning = foldForSearch(row.idiom.meaning);
+  }
 }
 
 void NotebookPage::setFilter(NotebookFilter filter) {
@@ -62,12 +71,14 @@ void NotebookPage::setFilter(NotebookFilter filter) {
 
 void NotebookPage::setSearch(const QString& text) {
   query_ = foldForSearch(text.trimmed());
+  if (!query_.isEmpty()) ensureFolded();
   refilter();
 }
 
 void NotebookPage::sortBy(NotebookColumn column, bool ascending) {
   sortColumn_ = column;
   ascending_ = ascending;
+  if (column == NotebookColumn::Reading) ensureFolded();
   sorted_.resize(rows_.size());
   std::iota(sorted_.begin(), sorted_.end(), 0);
   std::stable_sort(sorted_.begin(), sorted_.end(), [this, column, ascending](int a, int b) {

@@ -20,7 +20,8 @@ struct NotebookRow {
   PoolIdiom idiom;
   NotebookEntry entry;
   bool met = false;
-  // Folded for searching; the reading is also the order of the reading column.
+  // Folded for searching; the reading is also the order of the reading column. Empty until the
+  // page first searches or sorts by reading.
   QString foldedIdiom;
   QString foldedReading;
   QString foldedMeaning;  // searched once the meaning may be seen
@@ -68,6 +69,7 @@ class NotebookPage {
  private:
   bool passes(int row) const;
   void refilter();
+  void ensureFolded();
 
   QVector<NotebookRow> rows_;
   QVector<int> sorted_;  // every row, in the sorted order
@@ -78,6 +80,7 @@ class NotebookPage {
   NotebookColumn sortColumn_ = NotebookColumn::Last;
   bool ascending_ = false;
   QString query_;  // folded
+  bool folded_ = false;
 };
 
 // Up to `count` idioms to drill, the most missed first, the most recently met among equals.

@@ -103,7 +103,8 @@ Form2Dialog::Form2Dialog(TForm2& form, QWidget* parent)
   ok_ = buildButton(form_.BtnTuikaOK, &TForm2::BtnTuikaOKClick);
   cancel_ = buildButton(form_.BtnTuikaCancel, &TForm2::BtnTuikaCancelClick);
   jukugocho_ = new view::JukugochoPage(
-      form_, this, [this](const ui::Control& control, const std::function<void()>& handler) {
+      form_, this, viewport_,
+      [this](const ui::Control& control, const std::function<void()>& handler) {
         forward(control, handler);
       });
   sync();

@@ -15,6 +15,7 @@
 #include "qt/announcer.h"
 #include "qt/current_cell.h"
 #include "qt/style.h"
+#include "qt/viewport.h"
 #include "secondary/form2.h"
 
 namespace view {
@@ -106,20 +107,25 @@ class NotebookTable : public QTableView {
   }
 };
 
-void place(QWidget* widget, const ui::Control& control) {
-  widget->setGeometry(qRound(control.x), qRound(control.y), qRound(control.width),
-                      qRound(control.height));
-  widget->setVisible(control.visible);
-  widget->setEnabled(control.enabled);
-}
-
+// Designed widths; the meaning's is its least, as it takes whatever room the table has left.
 constexpr int kColumnWidths[kNotebookColumns] = {80, 112, 146, 32, 32, 84};
 constexpr int kRowHeight = 26;
+constexpr auto kMeaningColumn = static_cast<int>(NotebookColumn::Meaning);
+
+// The line above the table and the search field stretch across the window, the filter and the
+// count keep to their corners, the table takes the room the window gains, the button stays
+// centred in the band below.
+constexpr Qt::Edges kAcross = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
+constexpr Qt::Edges kTopLeft = Qt::LeftEdge | Qt::TopEdge;
+constexpr Qt::Edges kTopRight = Qt::TopEdge | Qt::RightEdge;
+constexpr Qt::Edges kAllSides = kAcross | Qt::BottomEdge;
+constexpr Qt::Edges kBottom = Qt::BottomEdge;
 
 }  // namespace
 
-JukugochoPage::JukugochoPage(TForm2& form, QWidget* dialog, Forward forward)
-    : QObject(dialog), form_(form), forward_(std::move(forward)) {
+JukugochoPage::JukugochoPage(TForm2& form, QWidget* dialog, const Viewport& viewport,
+                             Forward forward)
+    : QObject(dialog), form_(form), viewport_(viewport), forward_(std::move(forward)) {
   buildControls(dialog);
   buildTable(dialog);
   announcer_ = new Announcer(dialog);
@@ -130,9 +136,7 @@ JukugochoPage::JukugochoPage(TForm2& form, QWidget* dialog, Forward forward)
 
 void JukugochoPage::buildControls(QWidget* dialog) {
   progress_ = new QLabel(dialog);
-  progress_->setFont(toFont(form_.LblJukugoProgress.font));
   filter_ = new QComboBox(dialog);
-  filter_->setFont(toFont(form_.ComboBoxJukugoFilter.font));
   filter_->addItems(form_.ComboBoxJukugoFilter.items);
   filter_->setAccessibleName(form_.ComboBoxJukugoFilter.hint);
   connect(filter_, &QComboBox::activated, this, [this](int index) {
@@ -141,7 +145,6 @@ void JukugochoPage::buildControls(QWidget* dialog) {
     tellFound();
   });
   search_ = new SearchEdit(dialog);
-  search_->setFont(toFont(form_.EditJukugoSearch.font));
   search_->setAccessibleName(form_.EditJukugoSearch.hint);
   search_->setPlaceholderText(form_.EditJukugoSearch.hint);
   search_->setClearButtonEnabled(true);
@@ -153,11 +156,9 @@ void JukugochoPage::buildControls(QWidget* dialog) {
   search_->onTyped = typed;
   connect(search_, &QLineEdit::textEdited, this, typed);
   found_ = new QLabel(dialog);
-  found_->setFont(toFont(form_.LblJukugoFound.font));
   found_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   practice_ = new QPushButton(dialog);
   practice_->setAutoDefault(false);
-  practice_->setFont(toFont(form_.BtnJukugoRenshu.font));
   connect(practice_, &QPushButton::clicked, this,
           [this] { forward_(form_.BtnJukugoRenshu, [this] { form_.BtnJukugoRenshuClick(); }); });
 }
@@ -175,11 +176,10 @@ void JukugochoPage::buildTable(QWidget* dialog) {
   table_->setWordWrap(false);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table_->verticalHeader()->setDefaultSectionSize(kRowHeight);
   QHeaderView* header = table_->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Fixed);
-  for (int c = 0; c < kNotebookColumns; ++c) header->resizeSection(c, kColumnWidths[c]);
-  header->setStretchLastSection(true);
+  header->setSectionResizeMode(kMeaningColumn, QHeaderView::Stretch);
+  header->setMinimumSectionSize(0);
   header->setSectionsClickable(true);
   header->setSortIndicatorShown(true);
   connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
@@ -207,20 +207,45 @@ void JukugochoPage::tellFound() {
   announcer_->say(form_.LblJukugoFound.text);
 }
 
+void JukugochoPage::place(QWidget* widget, const ui::Control& control, Qt::Edges edges) const {
+  const QRect geometry =
+      viewport_.anchored(QRectF(control.x, control.y, control.width, control.height), edges);
+  if (widget->geometry() != geometry) widget->setGeometry(geometry);
+  widget->setVisible(control.visible);
+  widget->setEnabled(control.enabled);
+}
+
+// Fonts, rows and the fixed columns grow by the window's factor; only when it changes.
+void JukugochoPage::syncSizes() {
+  if (viewport_.scale() == shownScale_) return;
+  shownScale_ = viewport_.scale();
+  progress_->setFont(viewport_.font(form_.LblJukugoProgress.font));
+  filter_->setFont(viewport_.font(form_.ComboBoxJukugoFilter.font));
+  search_->setFont(viewport_.font(form_.EditJukugoSearch.font));
+  found_->setFont(viewport_.font(form_.LblJukugoFound.font));
+  practice_->setFont(viewport_.font(form_.BtnJukugoRenshu.font));
+  table_->setFont(viewport_.font(ui::Font{}));  // as the results table
+  table_->verticalHeader()->setDefaultSectionSize(viewport_.pixels(kRowHeight));
+  QHeaderView* header = table_->horizontalHeader();
+  for (int c = 0; c < kNotebookColumns; ++c)
+    if (c != kMeaningColumn) header->resizeSection(c, viewport_.pixels(kColumnWidths[c]));
+}
+
 void JukugochoPage::sync() {
   syncing_ = true;
-  place(progress_, form_.LblJukugoProgress);
+  syncSizes();
+  place(progress_, form_.LblJukugoProgress, kAcross);
   progress_->setText(form_.LblJukugoProgress.text);
-  place(filter_, form_.ComboBoxJukugoFilter);
+  place(filter_, form_.ComboBoxJukugoFilter, kTopLeft);
   filter_->setCurrentIndex(form_.ComboBoxJukugoFilter.itemIndex);
-  place(search_, form_.EditJukugoSearch);
+  place(search_, form_.EditJukugoSearch, kAcross);
   // Never while an input method composes: setting the text would end its composition.
   if (search_->text() != form_.EditJukugoSearch.text && !search_->hasFocus())
     search_->setText(form_.EditJukugoSearch.text);
-  place(found_, form_.LblJukugoFound);
+  place(found_, form_.LblJukugoFound, kTopRight);
   found_->setText(form_.LblJukugoFound.text);
-  place(table_, form_.GridJukugocho);
-  place(practice_, form_.BtnJukugoRenshu);
+  place(table_, form_.GridJukugocho, kAllSides);
+  place(practice_, form_.BtnJukugoRenshu, kBottom);
   practice_->setText(form_.BtnJukugoRenshu.caption);
   syncRows();
   if (form_.EditJukugoSearch.focusRequests != shownFocusRequests_) {

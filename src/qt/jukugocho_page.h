@@ -5,6 +5,7 @@
 // opening of rows to its handlers; the rows themselves are the model's.
 
 #include <QObject>
+#include <Qt>
 #include <functional>
 
 class QComboBox;
@@ -20,6 +21,7 @@ struct Control;
 namespace view {
 
 class NotebookTableModel;
+class Viewport;
 class SearchEdit;
 
 class JukugochoPage : public QObject {
@@ -29,7 +31,8 @@ class JukugochoPage : public QObject {
   // Runs a handler for a control of the model, then syncs (the dialog's own forward step).
   using Forward = std::function<void(const ui::Control&, const std::function<void()>&)>;
 
-  JukugochoPage(TForm2& form, QWidget* dialog, Forward forward);
+  // `viewport` is the dialog's: the page grows with the window, its table taking the room.
+  JukugochoPage(TForm2& form, QWidget* dialog, const Viewport& viewport, Forward forward);
   void sync();
 
   QTableView* table() const { return table_; }
@@ -38,12 +41,15 @@ class JukugochoPage : public QObject {
   void buildControls(QWidget* dialog);
   void buildTable(QWidget* dialog);
   void syncRows();
+  void syncSizes();
+  void place(QWidget* widget, const ui::Control& control, Qt::Edges edges) const;
   void sortByCurrentColumn();
   void tellFound();
 
   class Announcer* announcer_ = nullptr;  // says how many rows a search found
 
   TForm2& form_;
+  const Viewport& viewport_;
   Forward forward_;
   QLabel* progress_ = nullptr;
   QComboBox* filter_ = nullptr;
@@ -54,6 +60,7 @@ class JukugochoPage : public QObject {
   QPushButton* practice_ = nullptr;
   int shownVersion_ = -1;
   int shownFocusRequests_ = -1;
+  double shownScale_ = 0;
   bool syncing_ = false;
 };
 

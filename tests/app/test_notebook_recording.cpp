@@ -93,7 +93,8 @@ class NotebookRecordingTest : public QObject {
     }
     // Each row marked ◎ spells a different idiom of the four.
     QCOMPARE(rights, marksRight);
-    // What the game holds is what the file holds.
+    // What the game holds is what the file holds, at the latest once the window closes.
+    f.FormCloseQuery();
     const auto bytes = readFileBytes(g.folders.userFile(kNotebookFileName));
     QVERIFY(bytes);
     QCOMPARE(parseNotebook(*bytes), std::optional<Notebook>(nb));
@@ -167,22 +168,34 @@ class NotebookRecordingTest : public QObject {
     g.unscramble(true);
     g.form->BtnShutudaiClick();
     g.form->BtnKaitoClick();
+    g.form->FormCloseQuery();
     QCOMPARE(g.host.messages.size(), 1);
     QCOMPARE(loadNotebook(g.folders.dataFolda).notebook.size(), 8);
   }
 
-  // Saving that fails is told once a game, and play goes on.
+  void aFailedSaveIsToldOnce_data() {
+    QTest::addColumn<int>("questions");
+    QTest::newRow("told at the next question's end") << 2;
+    QTest::newRow("told as the window closes") << 1;
+  }
+  // Saving that fails is told once a game, and play goes on. The write runs beside the game, so
+  // its failure is told at the next question's end, or as the window closes.
   void aFailedSaveIsToldOnce() {
+    QFETCH(int, questions);
     Game g;
     QVERIFY(g.startAndPlay());
     // The file's place taken by a folder after the start: every write fails.
     QVERIFY(QDir().mkpath(g.folders.userFile(kNotebookFileName) + u"/x"_s));
     g.unscramble(true);
-    g.form->BtnShutudaiClick();
-    g.form->BtnKaitoClick();
-    const QStringList told = g.host.messages.filter(u"熟語帳を保存できませんでした"_s);
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(g.form->Jukugocho().size(), 8);
+    if (questions == 2) {
+      g.form->BtnShutudaiClick();
+      g.form->BtnKaitoClick();
+    }
+    const auto told = [&g] { return g.host.messages.filter(u"熟語帳を保存できませんでした"_s); };
+    QCOMPARE(told().size(), questions - 1);
+    g.form->FormCloseQuery();
+    QCOMPARE(told().size(), 1);
+    QCOMPARE(g.form->Jukugocho().size(), 4 * questions);
   }
 };
 

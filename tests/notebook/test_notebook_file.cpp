@@ -35,6 +35,22 @@ class NotebookFileTest : public QObject {
     QCOMPARE(notebookBytes(nb), expected);
   }
 
+  void daysAsWrittenAndReadBack_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("a day of play") << QDate(2026, 2, 28);
+    QTest::newRow("first of the four-digit years") << QDate(1000, 1, 1);
+    QTest::newRow("last of them") << QDate(9999, 12, 31);
+    QTest::newRow("before them") << QDate(999, 12, 31);
+  }
+  // The short way for the years a player plays in writes what the calendar writes.
+  void daysAsWrittenAndReadBack() {
+    QFETCH(QDate, day);
+    QCOMPARE(notebookDayText(day), day.toString(u"yyyy-MM-dd"_s));
+    Notebook nb;
+    nb[u"一石二鳥"_s] = {{1, 1, 0}, {}, day, day};
+    QCOMPARE(parseNotebook(notebookBytes(nb)), std::optional<Notebook>(nb));
+  }
+
   void roundTrip() {
     QCOMPARE(parseNotebook(notebookBytes(sample())), std::optional<Notebook>(sample()));
     QCOMPARE(parseNotebook(notebookBytes({})), std::optional<Notebook>(Notebook{}));

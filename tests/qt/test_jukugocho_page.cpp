@@ -6,8 +6,10 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QtMath>
 
 #include "dialog_scene.h"
 #include "notebook/notebook_texts.h"
@@ -156,6 +158,57 @@ class TestJukugochoPage : public QObject {
     QCOMPARE(spoken,
              u"以心伝心、いしんでんしん、◎0回、×0回、まだ出会っていません、言葉なしに通じ合う"_s);
     QCOMPARE(afterTable, notebook_texts::kPractice);
+  }
+
+  void theTableGrowsWithTheWindow_data() {
+    QTest::addColumn<double>("across");
+    QTest::addColumn<double>("down");
+    QTest::newRow("twice the size") << 2.0 << 2.0;
+    QTest::newRow("twice as wide") << 2.0 << 1.0;
+    QTest::newRow("twice as tall") << 1.0 << 2.0;
+  }
+  // The window grown: the table fills it to the sides and down to the button's band, its columns
+  // fill the table, and the meaning takes the room the other columns leave.
+  void theTableGrowsWithTheWindow() {
+    QFETCH(double, across);
+    QFETCH(double, down);
+    DialogScene s;
+    int meaningBefore = 0, meaningAfter = 0, columnsAfter = 0, tableInside = 0;
+    int longestMeaning = 0;
+    QRect tableAfter, buttonAfter;
+    QSize windowAfter;
+    s.showForReal([&](Form2Dialog& d) {
+      QVERIFY(pageReady(d));
+      QTableView* table = notebookTable(d);
+      meaningBefore = table->columnWidth(2);
+      const QSize grown(qRound(d.width() * across), qRound(d.height() * down));
+      d.resize(grown);
+      QTRY_COMPARE(d.size(), grown);
+      QTRY_VERIFY(table->width() > d.width() - 2 || across == 1.0);
+      meaningAfter = table->columnWidth(2);
+      for (int c = 0; c < table->model()->columnCount(); ++c) columnsAfter += table->columnWidth(c);
+      tableInside = table->viewport()->width();
+      for (const PoolIdiom& p : kPool)
+        longestMeaning = qMax(longestMeaning, table->fontMetrics().horizontalAdvance(p.meaning));
+      tableAfter = table->geometry();
+      buttonAfter = buttonReading(d, notebook_texts::kPractice)->geometry();
+      windowAfter = d.size();
+      d.close();
+    });
+    s.form->ShowJukugocho(kPool, notebook());
+    QCOMPARE(tableAfter.left(), 0);
+    QCOMPARE(tableAfter.right(), windowAfter.width() - 1);
+    QVERIFY(tableAfter.bottom() < buttonAfter.top());
+    QVERIFY(buttonAfter.bottom() < windowAfter.height());
+    // Down to the button's band: no more room between them than the designed margin, scaled.
+    const double scale = qMin(across, down);
+    QVERIFY(buttonAfter.top() - tableAfter.bottom() <= qCeil(8 * scale) + 1);
+    QCOMPARE(columnsAfter, tableInside);
+    if (across == 1.0) QCOMPARE(meaningAfter, meaningBefore);
+    if (across > 1.0) QVERIFY(meaningAfter > meaningBefore * across - 2);
+    // Wider than the design's shape, the room beyond it goes to the meaning: the longest one of
+    // the table, cut at the designed size, shows whole.
+    if (across > down) QVERIFY(meaningAfter > longestMeaning);
   }
 
   void thePracticeButtonClosesThePageAskingForIt() {

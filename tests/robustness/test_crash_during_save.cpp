@@ -13,6 +13,7 @@
 
 #include "app/form1.h"
 #include "notebook/notebook_store.h"
+#include "notebook/notebook_writer.h"
 #include "robustness/invariants.h"
 #include "robustness/saved_state.h"
 #include "support/fixtures.h"
@@ -172,7 +173,12 @@ class CrashDuringSaveTest : public QObject {
       const pid_t child = fork();
       QVERIFY2(child >= 0, "fork");
       if (child == 0) {
-        for (int i = 0;; ++i) saveNotebook(folder, i % 2 == 0 ? b : a);
+        // The game's own way: written on the writer's thread, which the kill cuts wherever it is.
+        NotebookWriter writer;
+        for (int i = 0;; ++i) {
+          writer.save(folder, i % 2 == 0 ? b : a);
+          writer.waitUntilWritten();
+        }
       }
       usleep(rng.bounded(kLongestWaitUs));
       ::kill(child, SIGKILL);
