@@ -8,10 +8,13 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "../window_scene.h"
+#include "layout_rules.h"
 #include "qt/board_widget.h"
+#include "qt/control_widgets.h"
 
 namespace {
 
@@ -50,7 +53,7 @@ bool within(const QWidget* outer, const QWidget* w) {
 }  // namespace
 
 WindowOracle::WindowOracle(WindowScene& scene, const QList<Act>& acts)
-    : scene_(scene), acts_(acts) {}
+    : scene_(scene), acts_(acts), notebook_(scene) {}
 
 QWidget* WindowOracle::widget(const ui::Control& control) const {
   return scene_.widget(control);
@@ -67,6 +70,8 @@ void WindowOracle::attach() {
   slid_ = false;
   hintTaken_ = false;
   heldFor_ = nullptr;
+  laidOutAt_ = scene_.view->size();
+  befores_.clear();
 }
 
 bool WindowOracle::focusChosen() const {
@@ -104,6 +109,13 @@ void WindowOracle::beforeEvent(const Act& act) {
   if (act.kind == Act::Tick && !pictureImage_.isEmpty()) ++pictureTicks_;
   pointer_ = act.to;
   hintLive_ << (widget(scene_.form->BtnHint)->isEnabled() && !act.modalOpen);
+  Before b;
+  b.size = scene_.view->size();
+  b.fullScreen = scene_.view->isFullScreen();
+  if (layout_rules::isWindowKey(act)) b.game = gameSignature(*scene_.form, scene_.host);
+  for (int c = 0; c < 16; ++c) b.cells[c] = scene_.form->Ban.Map[c].No;
+  b.acts = static_cast<int>(acts_.size());
+  befores_ << b;
 }
 
 void WindowOracle::follow(const Act& act) {
@@ -117,6 +129,8 @@ void WindowOracle::follow(const Act& act) {
 
 void WindowOracle::followBoard(const Act& act, const Game& g) {
   const bool backToReal = !g.renshu && !g.title && (last_.renshu || last_.title);
+  // Practice starts asking for a count, unless 熟語帳's practice set its question at once.
+  if (g.renshu && !last_.renshu) context_.practiceQuestionSet = false;
   if (g.question != last_.question || backToReal) {
     // A question taken up again (back from practice, or at the title's end) is where the player
     // left it; any other is fresh.
@@ -134,7 +148,8 @@ void WindowOracle::followBoard(const Act& act, const Game& g) {
                       .arg(real_.moves)
                       .arg(real_.total);
     }
-    // In practice only a count sets a question; the pump after it may already have judged it.
+    // In practice a count sets a question (or 熟語帳's practice); the pump after it may already
+    // have judged it.
     if (g.renshu && g.question != last_.question) context_.practiceQuestionSet = true;
   } else if (hasGap(g.cells) && hasGap(last_.cells) && g.cells != last_.cells) {
     // A click on a tile both takes up the question again (after the count box was clicked, say)
@@ -149,7 +164,6 @@ void WindowOracle::followBoard(const Act& act, const Game& g) {
     ++stepMoves_;  // the drop
     ++stepDrops_;
   }
-  if (g.renshu && !last_.renshu) context_.practiceQuestionSet = false;
   // Taken on the question on the board now: a hint pressed in the pump of a new question is
   // for that one.
   if (!hintLive_.isEmpty() && hintLive_.last() && g.solving && !g.giveUp &&
@@ -275,7 +289,81 @@ QStringList WindowOracle::afterEvent(const Act& act) {
   QStringList faults = std::exchange(pending_, {});
   faults += focusFaults();
   faults += boardViolations(f) + stateViolations(f, false);
+  faults += windowKeyFaults(act);
+  faults += aimFaults(act);
+  if (!befores_.isEmpty()) befores_.removeLast();
+  if (scene_.view->size() != laidOutAt_) {
+    faults += layout_rules::layoutFaults(scene_);
+    laidOutAt_ = scene_.view->size();
+  }
+  notebook_.afterEvent();
   return faults;
+}
+
+// The window's own keys, when they reached the window (no box, drop-down or menu took them).
+QStringList WindowOracle::windowKeyFaults(const Act& act) const {
+  if (!layout_rules::isWindowKey(act) || befores_.isEmpty()) return {};
+  if (act.modalOpen || act.popupOpen || act.gradesOpen) return {};
+  const Before& b = befores_.last();
+  QWidget* view = scene_.view.get();
+  const QScreen* screen = view->screen();
+  const QSizeF designed(scene_.form->Form.clientWidth, scene_.form->Form.clientHeight);
+  const QString key = QKeySequence(act.key | act.modifiers).toString();
+  QStringList faults;
+  if (layout_rules::isZoomKey(act)) {
+    const QSize expected =
+        layout_rules::zoomedBy(act, b.size, designed, screen->availableGeometry().size());
+    if (view->size() != expected || view->isFullScreen() || view->isMaximized()) {
+      faults << QStringLiteral("%1 took the %2x%3 window to %4x%5%6; the step is %7x%8")
+                    .arg(key)
+                    .arg(b.size.width())
+                    .arg(b.size.height())
+                    .arg(view->width())
+                    .arg(view->height())
+                    .arg(view->isFullScreen() || view->isMaximized()
+                             ? QStringLiteral(" (still full screen or maximised)")
+                             : QString())
+                    .arg(expected.width())
+                    .arg(expected.height());
+    }
+  } else if (act.isKey(Qt::Key_F11) || b.fullScreen) {
+    // F11 goes full screen and back; Escape only leaves it.
+    const bool full = act.isKey(Qt::Key_F11) && !b.fullScreen;
+    if (view->isFullScreen() != full || (full && view->size() != screen->size())) {
+      faults << QStringLiteral("%1 %2: the window is %3x%4, %5")
+                    .arg(key, full ? QStringLiteral("went full screen")
+                                   : QStringLiteral("left full screen"))
+                    .arg(view->width())
+                    .arg(view->height())
+                    .arg(view->isFullScreen() ? QStringLiteral("full screen")
+                                              : QStringLiteral("not full screen"));
+    }
+  }
+  if (!b.game.isEmpty() && gameSignature(*scene_.form, scene_.host) != b.game)
+    faults << QStringLiteral("%1 changed the game").arg(key);
+  return faults;
+}
+
+// A click at the scaled centre of a tile's place lands on that tile (or on whatever covers it),
+// and the tile takes it: the board takes the keys, or the tile moves.
+QStringList WindowOracle::aimFaults(const Act& act) const {
+  if (act.aimedTile < 0 || act.modalOpen || act.popupOpen || befores_.isEmpty()) return {};
+  const Before& b = befores_.last();
+  QWidget* tile = widget(scene_.form->PanelMoji[static_cast<size_t>(act.aimedTile)]);
+  QWidget* under = act.under;
+  const bool otherTile = under && under != tile && dynamic_cast<view::TileWidget*>(under);
+  if (under == scene_.view.get() || under == scene_.view->board() || otherTile) {
+    return {QStringLiteral("a click at the scaled centre of tile %1's place fell on %2")
+                .arg(act.aimedTile)
+                .arg(act.where)};
+  }
+  // Inputs delivered inside the click may have taken the focus on.
+  if (under != tile || acts_.size() != b.acts + 1) return {};
+  std::array<int, 16> cells{};
+  for (int c = 0; c < 16; ++c) cells[c] = scene_.form->Ban.Map[c].No;
+  if (scene_.view->focusWidget() == scene_.view->board() || cells != b.cells) return {};
+  return {QStringLiteral("a click on tile %1 at the scaled centre of its place did not reach it")
+              .arg(act.aimedTile)};
 }
 
 QStringList WindowOracle::focusFaults() const {
@@ -300,6 +388,7 @@ QStringList WindowOracle::markFaults() const {
 }
 
 void WindowOracle::beforeStep() {
+  notebook_.beforeStep();
   before_ = read();
   stepMoves_ = 0;
   stepDrops_ = 0;
@@ -354,6 +443,8 @@ QStringList WindowOracle::afterStep(const QList<Act>& acts) {
     if (enter && !otherCause)
       faults << QStringLiteral("Enter dropped the waiting tile before any tile had slid");
   }
+  faults += notebook_.afterStep(
+      std::any_of(acts.begin(), acts.end(), [](const Act& a) { return a.kind == Act::Restart; }));
   faults += std::exchange(pending_, {});
   return faults;
 }
@@ -374,6 +465,8 @@ bool WindowOracle::pickedGrade(const QList<Act>& acts) const {
 }
 
 bool WindowOracle::actedOnMode(const QList<Act>& acts) const {
+  // 熟語帳's practice button switches to practice.
+  if (notebook_.practiceStarted()) return true;
   for (const Act& a : acts) {
     if (a.isClick() && qobject_cast<QRadioButton*>(a.under.data())) return true;
     // On a focused mode button only an arrow (to the other one) and Space switch the mode.
