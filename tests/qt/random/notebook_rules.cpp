@@ -30,6 +30,7 @@ NotebookRules::Progress NotebookRules::progress() const {
   p.practice = f.Renshu;
   p.title = f.Title;
   p.gameClear = f.GameClear;
+  p.question = QStringList(f.Mondai.begin(), f.Mondai.end()).join(QLatin1Char(' '));
   return p;
 }
 
@@ -60,7 +61,7 @@ void NotebookRules::afterEvent() {
 QStringList NotebookRules::afterStep(bool restarted) {
   // A restart takes the notebook back from its file: it may hold what either mode recorded.
   QStringList faults = growthFaults(restarted || realSeen_, restarted || practiceSeen_);
-  if (pageOpened_ && !restarted) faults += pageFaults(scene_.form->Renshu);
+  if (pageOpened_ && !restarted) faults += pageFaults();
   seen_ = scene_.form->Jukugocho();
   return faults;
 }
@@ -105,14 +106,16 @@ QStringList NotebookRules::growthFaults(bool realMayChange, bool practiceMayChan
   return faults;
 }
 
-QStringList NotebookRules::pageFaults(bool practiceNow) const {
+QStringList NotebookRules::pageFaults() const {
   const Progress& was = atPage_;
+  const Progress now = progress();
+  if (practicePressed_ && !now.practice && now.question != was.question)
+    return {QStringLiteral("熟語帳's practice set a question in real play")};
   // A cleared game is left by any switch to practice; the title takes up the saved game.
   if (was.practice || was.title || was.gameClear) return {};
-  const Progress now = progress();
   // In practice the total counts the drill's drops (it is not shown); the real total comes back
   // with the real game.
-  const bool totalKept = practiceNow || now.total == was.total;
+  const bool totalKept = now.practice || now.total == was.total;
   if (now.kyu == was.kyu && now.stage == was.stage && totalKept && now.high == was.high &&
       now.seiseki == was.seiseki)
     return {};

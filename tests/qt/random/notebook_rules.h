@@ -8,7 +8,8 @@
 //   practice was;
 // - nothing done on the page changes real-play progress: the grade, the stage, the total and the
 //   records stand as they were when the page opened (a game just cleared aside, which any mode
-//   switch leaves), and a practice started from it is practice.
+//   switch leaves), and a practice started from it is practice: a question it sets is never
+//   one of real play.
 
 #include <QPointer>
 #include <QStringList>
@@ -43,10 +44,11 @@ class NotebookRules {
     std::array<int, 5> high{};
     TSeiseki seiseki;
     bool practice = false, title = false, gameClear = false;
+    QString question;
   };
   Progress progress() const;
   QStringList growthFaults(bool realMayChange, bool practiceMayChange);
-  QStringList pageFaults(bool practiceNow) const;
+  QStringList pageFaults() const;
 
   WindowScene& scene_;
   Notebook seen_;  // the notebook after the last step, kept across restarts

@@ -459,7 +459,7 @@ void WindowPlayer::restart() {
 void WindowPlayer::resize() {
   Act act;
   QWidget* view = scene_.view.get();
-  if (view->isMaximized() || chance(70)) {
+  if (view->isMaximized() || view->isFullScreen() || chance(70)) {
     act.kind = Act::Resize;
     act.size = QSize(400 + roll(1200), 400 + roll(900));
   } else {
@@ -470,7 +470,8 @@ void WindowPlayer::resize() {
     if (act.kind == Act::Maximise) {
       view->showMaximized();
     } else {
-      if (view->isMaximized()) view->showNormal();
+      // A window full screen or maximised has no frame to drag: the desktop restores it first.
+      if (view->isMaximized() || view->isFullScreen()) view->showNormal();
       view->resize(act.size);
     }
     QCoreApplication::processEvents();
