@@ -34,7 +34,7 @@ struct Act {
   QSize size;                 // for Resize
   QString typed;              // for Type
   bool composed = false;      // ... shown as an input method's unfinished text before it is sent
-  int aimedTile = -1;         // a click aimed at the scaled centre of this tile's place
+  int aimedTile = -1;         // a click aimed inside this tile's place, scaled
   QPointer<QWidget> under;    // the widget under the pointer at `to`, before the event
   bool underEnabled = false;  // ... and it took input then
   QPointer<QWidget> focus;    // the main window's focus widget before the event

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -162,11 +163,15 @@ QStringList layoutFaults(WindowScene& scene) {
   return faults.mid(0, 3);
 }
 
-QPoint tileCentre(const WindowScene& scene, int tile) {
+QPoint tilePoint(const WindowScene& scene, int tile, QPointF within) {
   const ui::Control& c = scene.form->PanelMoji[static_cast<size_t>(tile)];
   const QRectF designed(c.absolutePosition(), QSizeF(c.width, c.height));
-  const QRectF place = expectedPlace(designed, scene.view->size(), designedOf(scene));
-  return scene.view->mapToGlobal(place.center().toPoint());
+  // A pixel in from each edge: the edges themselves are rounded either way.
+  const QRectF place =
+      expectedPlace(designed, scene.view->size(), designedOf(scene)).adjusted(1.5, 1.5, -1.5, -1.5);
+  const QPointF at(place.left() + place.width() * within.x(),
+                   place.top() + place.height() * within.y());
+  return scene.view->mapToGlobal(QPoint(qFloor(at.x()), qFloor(at.y())));
 }
 
 }  // namespace layout_rules

@@ -34,7 +34,8 @@ QSize zoomedBy(const Act& act, QSize window, QSizeF designed, QSize room);
 // The faults of the layout at the window's present size.
 QStringList layoutFaults(WindowScene& scene);
 
-// The centre of the cell a tile stands on, in the window, where the player aims a click.
-QPoint tileCentre(const WindowScene& scene, int tile);
+// A point of a tile's place worked out from the window's size, where the player aims a click:
+// `within` is its fraction of the way across and down (the centre at 0.5, 0.5); global.
+QPoint tilePoint(const WindowScene& scene, int tile, QPointF within);
 
 }  // namespace layout_rules

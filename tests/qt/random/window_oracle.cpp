@@ -344,7 +344,7 @@ QStringList WindowOracle::windowKeyFaults(const Act& act) const {
   return faults;
 }
 
-// A click at the scaled centre of a tile's place lands on that tile (or on whatever covers it),
+// A click inside the scaled place of a tile lands on that tile (or on whatever covers it),
 // and the tile takes it: the board takes the keys, or the tile moves.
 QStringList WindowOracle::aimFaults(const Act& act) const {
   if (act.aimedTile < 0 || act.modalOpen || act.popupOpen || befores_.isEmpty()) return {};
@@ -353,7 +353,7 @@ QStringList WindowOracle::aimFaults(const Act& act) const {
   QWidget* under = act.under;
   const bool otherTile = under && under != tile && dynamic_cast<view::TileWidget*>(under);
   if (under == scene_.view.get() || under == scene_.view->board() || otherTile) {
-    return {QStringLiteral("a click at the scaled centre of tile %1's place fell on %2")
+    return {QStringLiteral("a click inside the scaled place of tile %1 fell on %2")
                 .arg(act.aimedTile)
                 .arg(act.where)};
   }
@@ -362,7 +362,7 @@ QStringList WindowOracle::aimFaults(const Act& act) const {
   std::array<int, 16> cells{};
   for (int c = 0; c < 16; ++c) cells[c] = scene_.form->Ban.Map[c].No;
   if (scene_.view->focusWidget() == scene_.view->board() || cells != b.cells) return {};
-  return {QStringLiteral("a click on tile %1 at the scaled centre of its place did not reach it")
+  return {QStringLiteral("a click on tile %1 inside its scaled place did not reach it")
               .arg(act.aimedTile)};
 }
 

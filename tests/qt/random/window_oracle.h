@@ -24,7 +24,8 @@
 //   the board it was about is left;
 // - after any change of size the layout rules hold (random/layout_rules.h), and a zoom key, F11
 //   and Escape do what they ask and leave the game untouched;
-// - a click aimed at the scaled centre of a tile's place reaches that tile;
+// - a click aimed inside the scaled place of a tile (its centre, or anywhere on it) reaches
+//   that tile;
 // - 熟語帳's rules (random/notebook_rules.h); a practice started from its page is a mode switch
 //   and sets a question.
 

@@ -268,7 +268,11 @@ void WindowPlayer::clickOnTile(int tile) {
   Act act;
   act.kind = Act::Click;
   act.aimedTile = tile;
-  act.to = layout_rules::tileCentre(scene_, tile);
+  // The centre half the time, else anywhere on the tile: a hit area that did not grow with the
+  // tile shows near its edges first.
+  const QPointF within =
+      chance(50) ? QPointF(0.5, 0.5) : QPointF(roll(101) / 100.0, roll(101) / 100.0);
+  act.to = layout_rules::tilePoint(scene_, tile, within);
   QWidget* view = scene_.view.get();
   act.under = view->childAt(view->mapFromGlobal(act.to));
   if (!act.under) act.under = view;
