@@ -129,8 +129,6 @@ void WindowOracle::follow(const Act& act) {
 
 void WindowOracle::followBoard(const Act& act, const Game& g) {
   const bool backToReal = !g.renshu && !g.title && (last_.renshu || last_.title);
-  // Practice starts asking for a count, unless 熟語帳's practice set its question at once.
-  if (g.renshu && !last_.renshu) context_.practiceQuestionSet = false;
   if (g.question != last_.question || backToReal) {
     // A question taken up again (back from practice, or at the title's end) is where the player
     // left it; any other is fresh.
@@ -148,8 +146,7 @@ void WindowOracle::followBoard(const Act& act, const Game& g) {
                       .arg(real_.moves)
                       .arg(real_.total);
     }
-    // In practice a count sets a question (or 熟語帳's practice); the pump after it may already
-    // have judged it.
+    // In practice only a count sets a question; the pump after it may already have judged it.
     if (g.renshu && g.question != last_.question) context_.practiceQuestionSet = true;
   } else if (hasGap(g.cells) && hasGap(last_.cells) && g.cells != last_.cells) {
     // A click on a tile both takes up the question again (after the count box was clicked, say)
@@ -166,6 +163,10 @@ void WindowOracle::followBoard(const Act& act, const Game& g) {
   }
   // Taken on the question on the board now: a hint pressed in the pump of a new question is
   // for that one.
+  // Practice starts asking for a count (a question set on the way there was real play's), unless
+  // 熟語帳's practice set its question at once.
+  if (g.renshu && !last_.renshu)
+    context_.practiceQuestionSet = notebook_.practiceStarted() && g.question != last_.question;
   if (!hintLive_.isEmpty() && hintLive_.last() && g.solving && !g.giveUp &&
       presses(act, scene_.form->BtnHint))
     hintTaken_ = true;
@@ -197,8 +198,11 @@ void WindowOracle::followFocus(const Act& act, const Game& g) {
       return now == board && boardRect.contains(a.to);
     });
     // An arrow on a focused button walks to its neighbour: the other mode button, or the next
-    // control in the Tab chain.
-    const bool stepped = isArrow(act) && qobject_cast<QAbstractButton*>(was) && act.focus == was;
+    // control in the Tab chain. A mode button switches the mode before it takes the focus, so
+    // the pump of the switch may have sent the focus to the board on the way.
+    const bool stepped =
+        isArrow(act) && qobject_cast<QAbstractButton*>(act.focus.data()) &&
+        (act.focus == was || (qobject_cast<QRadioButton*>(now) && act.focus != now));
     chosen = walked || clicked || stepped;
   }
   if (was && !chosen && view->isVisible()) {
