@@ -348,8 +348,9 @@ QStringList WindowOracle::windowKeyFaults(const Act& act) const {
   return faults;
 }
 
-// A click inside the scaled place of a tile lands on that tile (or on whatever covers it),
-// and the tile takes it: the board takes the keys, or the tile moves.
+// A click inside the scaled place of a tile lands on that tile (or on whatever covers it), and
+// the tile takes it: one beside the gap slides, the waiting tile drops; any other sends the keys
+// to the board.
 QStringList WindowOracle::aimFaults(const Act& act) const {
   if (act.aimedTile < 0 || act.modalOpen || act.popupOpen || befores_.isEmpty()) return {};
   const Before& b = befores_.last();
@@ -361,13 +362,28 @@ QStringList WindowOracle::aimFaults(const Act& act) const {
                 .arg(act.aimedTile)
                 .arg(act.where)};
   }
-  // Inputs delivered inside the click may have taken the focus on.
-  if (under != tile || acts_.size() != b.acts + 1) return {};
+  // Inputs delivered inside the click may have done anything.
+  if (under != tile || !act.underEnabled || acts_.size() != b.acts) return {};
   std::array<int, 16> cells{};
   for (int c = 0; c < 16; ++c) cells[c] = scene_.form->Ban.Map[c].No;
-  if (scene_.view->focusWidget() == scene_.view->board() || cells != b.cells) return {};
-  return {QStringLiteral("a click on tile %1 inside its scaled place did not reach it")
-              .arg(act.aimedTile)};
+  const auto at = [&b](int no) {
+    return static_cast<int>(std::find(b.cells.begin(), b.cells.end(), no) - b.cells.begin());
+  };
+  const int cell = at(act.aimedTile), gap = at(-1);
+  const bool besideGap =
+      cell < 16 && gap < 16 && std::abs(cell / 4 - gap / 4) + std::abs(cell % 4 - gap % 4) == 1;
+  const bool waiting = cell == 16 && gap < 16;
+  // Before a question (title, stage nought) and on a given-up board the tiles take no moves.
+  const bool movable = (besideGap || waiting) && !before_.title && !before_.giveUp &&
+                       !before_.gameClear && before_.solving && act.depth == 0;
+  const bool took = movable
+                        ? cells != b.cells
+                        : scene_.view->focusWidget() == scene_.view->board() || cells != b.cells;
+  if (took) return {};
+  return {QStringLiteral("a click on tile %1 inside its scaled place did not reach it%2")
+              .arg(act.aimedTile)
+              .arg(movable ? QStringLiteral(": it stood beside the gap or waited above the board")
+                           : QString())};
 }
 
 QStringList WindowOracle::focusFaults() const {

@@ -150,7 +150,7 @@ class WindowOracle : public QObject {
     bool fullScreen = false;
     QString game;  // gameSignature, for the window's own keys
     std::array<int, 16> cells{};
-    int acts = 0;  // inputs of the step so far
+    int acts = 0;  // inputs of the step so far, this one included
   };
   QList<Before> befores_;
   QSize laidOutAt_;  // the window's size when the layout was last checked
