@@ -1,6 +1,7 @@
 #include "notebook_rules.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 #include "../window_scene.h"
 #include "notebook/notebook_texts.h"
@@ -40,6 +41,11 @@ void NotebookRules::boxOpened(QWidget& box) {
     if (!pageOpened_) atPage_ = progress();
     pageOpened_ = true;
     ++pagesOpened_;
+    // The secondary window may be shown again and again: one watch for each button.
+    if (std::any_of(watched_.cbegin(), watched_.cend(),
+                    [b](const QPointer<QPushButton>& w) { return w == b; }))
+      continue;
+    watched_ << b;
     QObject::connect(b, &QPushButton::clicked, b, [this] {
       practicePressed_ = true;
       ++practicesStarted_;

@@ -11,6 +11,7 @@
 //   switch leaves), and a practice started from it is practice: a question it sets is never
 //   one of real play.
 
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <array>
@@ -18,6 +19,7 @@
 #include "notebook/notebook.h"
 #include "save/records.h"
 
+class QPushButton;
 class QWidget;
 struct WindowScene;
 
@@ -51,7 +53,8 @@ class NotebookRules {
   QStringList pageFaults() const;
 
   WindowScene& scene_;
-  Notebook seen_;  // the notebook after the last step, kept across restarts
+  QList<QPointer<QPushButton>> watched_;  // practice buttons already watched
+  Notebook seen_;                         // the notebook after the last step, kept across restarts
   bool pageOpened_ = false;
   bool practicePressed_ = false;
   bool realSeen_ = false, practiceSeen_ = false;  // within the step under way

@@ -270,9 +270,9 @@ void WindowPlayer::clickOnTile(int tile) {
   act.aimedTile = tile;
   // The centre half the time, else anywhere on the tile: a hit area that did not grow with the
   // tile shows near its edges first.
-  const QPointF within =
+  const QPointF fraction =
       chance(50) ? QPointF(0.5, 0.5) : QPointF(roll(101) / 100.0, roll(101) / 100.0);
-  act.to = layout_rules::tilePoint(scene_, tile, within);
+  act.to = layout_rules::tilePoint(scene_, tile, fraction);
   QWidget* view = scene_.view.get();
   act.under = view->childAt(view->mapFromGlobal(act.to));
   if (!act.under) act.under = view;
