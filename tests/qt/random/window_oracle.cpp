@@ -135,8 +135,11 @@ void WindowOracle::followBoard(const Act& act, const Game& g) {
     const bool again = !g.renshu && real_.known && g.question == real_.question;
     // A tile may already have slid in the pump that set the question.
     const bool slidSince = hasGap(g.cells) && g.cells != (again ? real_.cells : g.start);
-    slid_ = (again && real_.slid) || slidSince;
-    hintTaken_ = again && real_.hint;
+    // The question the title showed stays when no saved game is taken up: what the player did
+    // to it during the title counts.
+    const bool kept = !again && g.question == last_.question;
+    slid_ = (again && real_.slid) || slidSince || (kept && slid_);
+    hintTaken_ = (again && real_.hint) || (kept && hintTaken_);
     if (again && g.solving && backToReal && (g.moves != real_.moves || g.total != real_.total)) {
       pending_ << QStringLiteral(
                       "the question taken up again counts %1 moves, total %2; it was left at "
