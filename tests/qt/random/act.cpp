@@ -10,7 +10,8 @@ QString Act::text() const {
     case Tick:
       return QStringLiteral("tick");
     case Click:
-      return QStringLiteral("click ") + at;
+      return QStringLiteral("click ") + at +
+             (aimedTile >= 0 ? QStringLiteral(" aimed at tile %1").arg(aimedTile) : QString());
     case DoubleClick:
       return QStringLiteral("double click ") + at;
     case RightClick:
@@ -28,6 +29,9 @@ QString Act::text() const {
       return QStringLiteral("resize to %1 x %2").arg(size.width()).arg(size.height());
     case Maximise:
       return QStringLiteral("maximise");
+    case Type:
+      return QStringLiteral("type %1%2")
+          .arg(typed, composed ? QStringLiteral(" (composed)") : QString());
   }
   return {};
 }

@@ -10,7 +10,8 @@
 
 struct Act {
   // Resize and Maximise change the main window's size by plain QWidget calls, as a window manager
-  // asks for it; `size` then holds the size asked for.
+  // asks for it; `size` then holds the size asked for. Type sends `typed` to the focused field,
+  // typed or through an input method.
   enum Kind {
     Rest,
     Tick,
@@ -22,7 +23,8 @@ struct Act {
     Key,
     Restart,
     Resize,
-    Maximise
+    Maximise,
+    Type
   };
   Kind kind = Rest;
   int key = 0;  // Qt::Key, for Key
@@ -30,6 +32,9 @@ struct Act {
   int wheelSteps = 0;
   QPoint from, to;            // the pointer before and after (global)
   QSize size;                 // for Resize
+  QString typed;              // for Type
+  bool composed = false;      // ... shown as an input method's unfinished text before it is sent
+  int aimedTile = -1;         // a click aimed inside this tile's place, scaled
   QPointer<QWidget> under;    // the widget under the pointer at `to`, before the event
   bool underEnabled = false;  // ... and it took input then
   QPointer<QWidget> focus;    // the main window's focus widget before the event

@@ -8,10 +8,13 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "../window_scene.h"
+#include "layout_rules.h"
 #include "qt/board_widget.h"
+#include "qt/control_widgets.h"
 
 namespace {
 
@@ -50,7 +53,7 @@ bool within(const QWidget* outer, const QWidget* w) {
 }  // namespace
 
 WindowOracle::WindowOracle(WindowScene& scene, const QList<Act>& acts)
-    : scene_(scene), acts_(acts) {}
+    : scene_(scene), acts_(acts), notebook_(scene) {}
 
 QWidget* WindowOracle::widget(const ui::Control& control) const {
   return scene_.widget(control);
@@ -67,6 +70,8 @@ void WindowOracle::attach() {
   slid_ = false;
   hintTaken_ = false;
   heldFor_ = nullptr;
+  laidOutAt_ = scene_.view->size();
+  befores_.clear();
 }
 
 bool WindowOracle::focusChosen() const {
@@ -104,6 +109,13 @@ void WindowOracle::beforeEvent(const Act& act) {
   if (act.kind == Act::Tick && !pictureImage_.isEmpty()) ++pictureTicks_;
   pointer_ = act.to;
   hintLive_ << (widget(scene_.form->BtnHint)->isEnabled() && !act.modalOpen);
+  Before b;
+  b.size = scene_.view->size();
+  b.fullScreen = scene_.view->isFullScreen();
+  if (layout_rules::isWindowKey(act)) b.game = gameSignature(*scene_.form, scene_.host);
+  for (int c = 0; c < 16; ++c) b.cells[c] = scene_.form->Ban.Map[c].No;
+  b.acts = static_cast<int>(acts_.size());
+  befores_ << b;
 }
 
 void WindowOracle::follow(const Act& act) {
@@ -123,8 +135,11 @@ void WindowOracle::followBoard(const Act& act, const Game& g) {
     const bool again = !g.renshu && real_.known && g.question == real_.question;
     // A tile may already have slid in the pump that set the question.
     const bool slidSince = hasGap(g.cells) && g.cells != (again ? real_.cells : g.start);
-    slid_ = (again && real_.slid) || slidSince;
-    hintTaken_ = again && real_.hint;
+    // The question the title showed stays when no saved game is taken up: what the player did
+    // to it during the title counts.
+    const bool kept = !again && g.question == last_.question;
+    slid_ = (again && real_.slid) || slidSince || (kept && slid_);
+    hintTaken_ = (again && real_.hint) || (kept && hintTaken_);
     if (again && g.solving && backToReal && (g.moves != real_.moves || g.total != real_.total)) {
       pending_ << QStringLiteral(
                       "the question taken up again counts %1 moves, total %2; it was left at "
@@ -149,9 +164,12 @@ void WindowOracle::followBoard(const Act& act, const Game& g) {
     ++stepMoves_;  // the drop
     ++stepDrops_;
   }
-  if (g.renshu && !last_.renshu) context_.practiceQuestionSet = false;
   // Taken on the question on the board now: a hint pressed in the pump of a new question is
   // for that one.
+  // Practice starts asking for a count (a question set on the way there was real play's), unless
+  // 熟語帳's practice set its question at once.
+  if (g.renshu && !last_.renshu)
+    context_.practiceQuestionSet = notebook_.practiceStarted() && g.question != last_.question;
   if (!hintLive_.isEmpty() && hintLive_.last() && g.solving && !g.giveUp &&
       presses(act, scene_.form->BtnHint))
     hintTaken_ = true;
@@ -183,8 +201,11 @@ void WindowOracle::followFocus(const Act& act, const Game& g) {
       return now == board && boardRect.contains(a.to);
     });
     // An arrow on a focused button walks to its neighbour: the other mode button, or the next
-    // control in the Tab chain.
-    const bool stepped = isArrow(act) && qobject_cast<QAbstractButton*>(was) && act.focus == was;
+    // control in the Tab chain. A mode button switches the mode before it takes the focus, so
+    // the pump of the switch may have sent the focus to the board on the way.
+    const bool stepped =
+        isArrow(act) && qobject_cast<QAbstractButton*>(act.focus.data()) &&
+        (act.focus == was || (qobject_cast<QRadioButton*>(now) && act.focus != now));
     chosen = walked || clicked || stepped;
   }
   if (was && !chosen && view->isVisible()) {
@@ -275,7 +296,97 @@ QStringList WindowOracle::afterEvent(const Act& act) {
   QStringList faults = std::exchange(pending_, {});
   faults += focusFaults();
   faults += boardViolations(f) + stateViolations(f, false);
+  faults += windowKeyFaults(act);
+  faults += aimFaults(act);
+  if (!befores_.isEmpty()) befores_.removeLast();
+  if (scene_.view->size() != laidOutAt_) {
+    faults += layout_rules::layoutFaults(scene_);
+    laidOutAt_ = scene_.view->size();
+  }
+  notebook_.afterEvent();
   return faults;
+}
+
+// The window's own keys, when they reached the window (no box, drop-down or menu took them).
+QStringList WindowOracle::windowKeyFaults(const Act& act) const {
+  if (!layout_rules::isWindowKey(act) || befores_.isEmpty()) return {};
+  if (act.modalOpen || act.popupOpen || act.gradesOpen) return {};
+  const Before& b = befores_.last();
+  QWidget* view = scene_.view.get();
+  const QScreen* screen = view->screen();
+  const QSizeF designed(scene_.form->Form.clientWidth, scene_.form->Form.clientHeight);
+  const QString key = QKeySequence(act.key | act.modifiers).toString();
+  QStringList faults;
+  if (layout_rules::isZoomKey(act)) {
+    const QSize expected =
+        layout_rules::zoomedBy(act, b.size, designed, screen->availableGeometry().size());
+    if (view->size() != expected || view->isFullScreen() || view->isMaximized()) {
+      faults << QStringLiteral("%1 took the %2x%3 window to %4x%5%6; the step is %7x%8")
+                    .arg(key)
+                    .arg(b.size.width())
+                    .arg(b.size.height())
+                    .arg(view->width())
+                    .arg(view->height())
+                    .arg(view->isFullScreen() || view->isMaximized()
+                             ? QStringLiteral(" (still full screen or maximised)")
+                             : QString())
+                    .arg(expected.width())
+                    .arg(expected.height());
+    }
+  } else if (act.isKey(Qt::Key_F11) || b.fullScreen) {
+    // F11 goes full screen and back; Escape only leaves it.
+    const bool full = act.isKey(Qt::Key_F11) && !b.fullScreen;
+    if (view->isFullScreen() != full || (full && view->size() != screen->size())) {
+      faults << QStringLiteral("%1 %2: the window is %3x%4, %5")
+                    .arg(key, full ? QStringLiteral("went full screen")
+                                   : QStringLiteral("left full screen"))
+                    .arg(view->width())
+                    .arg(view->height())
+                    .arg(view->isFullScreen() ? QStringLiteral("full screen")
+                                              : QStringLiteral("not full screen"));
+    }
+  }
+  if (!b.game.isEmpty() && gameSignature(*scene_.form, scene_.host) != b.game)
+    faults << QStringLiteral("%1 changed the game").arg(key);
+  return faults;
+}
+
+// A click inside the scaled place of a tile lands on that tile (or on whatever covers it), and
+// the tile takes it: one beside the gap slides, the waiting tile drops; any other sends the keys
+// to the board.
+QStringList WindowOracle::aimFaults(const Act& act) const {
+  if (act.aimedTile < 0 || act.modalOpen || act.popupOpen || befores_.isEmpty()) return {};
+  const Before& b = befores_.last();
+  QWidget* tile = widget(scene_.form->PanelMoji[static_cast<size_t>(act.aimedTile)]);
+  QWidget* under = act.under;
+  const bool otherTile = under && under != tile && dynamic_cast<view::TileWidget*>(under);
+  if (under == scene_.view.get() || under == scene_.view->board() || otherTile) {
+    return {QStringLiteral("a click inside the scaled place of tile %1 fell on %2")
+                .arg(act.aimedTile)
+                .arg(act.where)};
+  }
+  // Inputs delivered inside the click may have done anything.
+  if (under != tile || !act.underEnabled || acts_.size() != b.acts) return {};
+  std::array<int, 16> cells{};
+  for (int c = 0; c < 16; ++c) cells[c] = scene_.form->Ban.Map[c].No;
+  const auto at = [&b](int no) {
+    return static_cast<int>(std::find(b.cells.begin(), b.cells.end(), no) - b.cells.begin());
+  };
+  const int cell = at(act.aimedTile), gap = at(-1);
+  const bool besideGap =
+      cell < 16 && gap < 16 && std::abs(cell / 4 - gap / 4) + std::abs(cell % 4 - gap % 4) == 1;
+  const bool waiting = cell == 16 && gap < 16;
+  // Before a question (title, stage nought) and on a given-up board the tiles take no moves.
+  const bool movable = (besideGap || waiting) && !before_.title && !before_.giveUp &&
+                       !before_.gameClear && before_.solving && act.depth == 0;
+  const bool took = movable
+                        ? cells != b.cells
+                        : scene_.view->focusWidget() == scene_.view->board() || cells != b.cells;
+  if (took) return {};
+  return {QStringLiteral("a click on tile %1 inside its scaled place did not reach it%2")
+              .arg(act.aimedTile)
+              .arg(movable ? QStringLiteral(": it stood beside the gap or waited above the board")
+                           : QString())};
 }
 
 QStringList WindowOracle::focusFaults() const {
@@ -300,6 +411,7 @@ QStringList WindowOracle::markFaults() const {
 }
 
 void WindowOracle::beforeStep() {
+  notebook_.beforeStep();
   before_ = read();
   stepMoves_ = 0;
   stepDrops_ = 0;
@@ -354,6 +466,8 @@ QStringList WindowOracle::afterStep(const QList<Act>& acts) {
     if (enter && !otherCause)
       faults << QStringLiteral("Enter dropped the waiting tile before any tile had slid");
   }
+  faults += notebook_.afterStep(
+      std::any_of(acts.begin(), acts.end(), [](const Act& a) { return a.kind == Act::Restart; }));
   faults += std::exchange(pending_, {});
   return faults;
 }
@@ -374,6 +488,8 @@ bool WindowOracle::pickedGrade(const QList<Act>& acts) const {
 }
 
 bool WindowOracle::actedOnMode(const QList<Act>& acts) const {
+  // 熟語帳's practice button switches to practice.
+  if (notebook_.practiceStarted()) return true;
   for (const Act& a : acts) {
     if (a.isClick() && qobject_cast<QRadioButton*>(a.under.data())) return true;
     // On a focused mode button only an arrow (to the other one) and Space switch the mode.

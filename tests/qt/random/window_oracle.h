@@ -21,7 +21,13 @@
 //   hint on it;
 // - a question being solved shows no row marks;
 // - a result picture, once shown, stays until the pointer moves onto it, its countdown ends or
-//   the board it was about is left.
+//   the board it was about is left;
+// - after any change of size the layout rules hold (random/layout_rules.h), and a zoom key, F11
+//   and Escape do what they ask and leave the game untouched;
+// - a click aimed inside the scaled place of a tile (its centre, or anywhere on it) reaches
+//   that tile;
+// - 熟語帳's rules (random/notebook_rules.h); a practice started from its page is a mode switch
+//   and sets a question.
 
 #include <QList>
 #include <QObject>
@@ -30,6 +36,7 @@
 #include <array>
 
 #include "act.h"
+#include "notebook_rules.h"
 #include "robustness/invariants.h"
 #include "ui/controls.h"
 
@@ -52,6 +59,10 @@ class WindowOracle : public QObject {
   // The player put the main window's focus where it is now.
   bool focusChosen() const;
   bool gradesOpen() const;
+
+  // A box or the secondary window is up.
+  void boxOpened(QWidget& box) { notebook_.boxOpened(box); }
+  const NotebookRules& notebook() const { return notebook_; }
 
   void beforeStep();
   // Before each input is delivered.
@@ -96,6 +107,8 @@ class WindowOracle : public QObject {
   QWidget* widget(const ui::Control& control) const;
   QStringList focusFaults() const;
   QStringList markFaults() const;
+  QStringList windowKeyFaults(const Act& act) const;
+  QStringList aimFaults(const Act& act) const;
 
   WindowScene& scene_;
   PlayContext context_;
@@ -130,4 +143,15 @@ class WindowOracle : public QObject {
   QPoint pointerAtPicture_;  // where it was when the result picture was shown
   Seen seen_;
   QStringList pending_;  // faults seen inside an input, reported after it
+  NotebookRules notebook_;
+  // The window and the game just before each input under way (innermost last).
+  struct Before {
+    QSize size;
+    bool fullScreen = false;
+    QString game;  // gameSignature, for the window's own keys
+    std::array<int, 16> cells{};
+    int acts = 0;  // inputs of the step so far, this one included
+  };
+  QList<Before> befores_;
+  QSize laidOutAt_;  // the window's size when the layout was last checked
 };

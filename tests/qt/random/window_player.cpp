@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "layout_rules.h"
 #include "qt/board_widget.h"
 
 namespace {
@@ -32,23 +34,51 @@ struct KeyChoice {
 };
 
 // Every key of the game and of its controls: the arrows, Tab both ways, Space, Enter, Escape,
-// the lists' keys, digits for the count box, the shortcuts and the boxes' mnemonics.
+// the lists' keys, digits for the count box, the shortcuts and the boxes' mnemonics, 熟語帳's key,
+// the zoom keys and full screen.
 const std::vector<KeyChoice>& keys() {
   static const std::vector<KeyChoice> list = [] {
-    std::vector<KeyChoice> k{
-        {Qt::Key_Left, {}, 5},     {Qt::Key_Up, {}, 5},     {Qt::Key_Right, {}, 5},
-        {Qt::Key_Down, {}, 5},     {Qt::Key_Tab, {}, 6},    {Qt::Key_Backtab, Qt::ShiftModifier, 4},
-        {Qt::Key_Space, {}, 7},    {Qt::Key_Return, {}, 5}, {Qt::Key_Enter, {}, 1},
-        {Qt::Key_Escape, {}, 3},   {Qt::Key_Home, {}, 1},   {Qt::Key_End, {}, 1},
-        {Qt::Key_PageDown, {}, 1}, {Qt::Key_F4, {}, 1},     {Qt::Key_Down, Qt::AltModifier, 1},
-        {Qt::Key_H, {}, 2},        {Qt::Key_R, {}, 2},      {Qt::Key_A, {}, 2},
-        {Qt::Key_N, {}, 2},        {Qt::Key_S, {}, 1},      {Qt::Key_E, {}, 1},
-        {Qt::Key_F1, {}, 1},       {Qt::Key_Y, {}, 1},      {Qt::Key_Backspace, {}, 1}};
+    std::vector<KeyChoice> k{{Qt::Key_Left, {}, 5},
+                             {Qt::Key_Up, {}, 5},
+                             {Qt::Key_Right, {}, 5},
+                             {Qt::Key_Down, {}, 5},
+                             {Qt::Key_Tab, {}, 6},
+                             {Qt::Key_Backtab, Qt::ShiftModifier, 4},
+                             {Qt::Key_Space, {}, 7},
+                             {Qt::Key_Return, {}, 5},
+                             {Qt::Key_Enter, {}, 1},
+                             {Qt::Key_Escape, {}, 3},
+                             {Qt::Key_Home, {}, 1},
+                             {Qt::Key_End, {}, 1},
+                             {Qt::Key_PageDown, {}, 1},
+                             {Qt::Key_F4, {}, 1},
+                             {Qt::Key_Down, Qt::AltModifier, 1},
+                             {Qt::Key_H, {}, 2},
+                             {Qt::Key_R, {}, 2},
+                             {Qt::Key_A, {}, 2},
+                             {Qt::Key_N, {}, 2},
+                             {Qt::Key_S, {}, 1},
+                             {Qt::Key_E, {}, 1},
+                             {Qt::Key_F1, {}, 1},
+                             {Qt::Key_Y, {}, 1},
+                             {Qt::Key_Backspace, {}, 1},
+                             {Qt::Key_J, {}, 2},
+                             {Qt::Key_F11, {}, 1},
+                             {Qt::Key_Plus, Qt::ControlModifier, 1},
+                             {Qt::Key_Equal, Qt::ControlModifier, 1},
+                             {Qt::Key_Minus, Qt::ControlModifier, 1},
+                             {Qt::Key_0, Qt::ControlModifier, 1}};
     for (int d = 0; d <= 9; ++d) k.push_back({Qt::Key(Qt::Key_0 + d), {}, 1});
     return k;
   }();
   return list;
 }
+
+// What a player looks up in 熟語帳: kana either way (the search folds them), a kanji, a word of a
+// meaning, and a letter that matches nothing.
+const QStringList kSearches{QStringLiteral("いち"), QStringLiteral("イチ"), QStringLiteral("しん"),
+                            QStringLiteral("一"),   QStringLiteral("心"),   QStringLiteral("こと"),
+                            QStringLiteral("意味"), QStringLiteral("ー"),   QStringLiteral("q")};
 
 bool within(const QWidget* outer, const QWidget* w) {
   return outer && w && (outer == w || outer->isAncestorOf(w));
@@ -136,7 +166,13 @@ void WindowPlayer::randomInput() {
   if (QApplication::activeWindow() != active) QApplication::setActiveWindow(active);
   const bool popup = QApplication::activePopupWidget() != nullptr;
   const bool canRestart = depth_ == 0 && !modal && !popup;
-  const int weights[] = {140, 220, 30, 10, 50, 80, 400, canRestart ? 3 : 0, canRestart ? 3 : 0};
+  // Text goes to a box or the secondary window with a field to type in (the search of 熟語帳),
+  // to whichever of its widgets has the keys.
+  bool canType = false;
+  if (modal)
+    for (QLineEdit* field : modal->findChildren<QLineEdit*>()) canType |= field->isVisible();
+  const int weights[] = {
+      140, 220, 30, 10, 50, 80, 400, canRestart ? 3 : 0, canRestart ? 3 : 0, canType ? 40 : 0};
   int total = 0;
   for (int w : weights) total += w;
   int r = roll(total);
@@ -167,8 +203,11 @@ void WindowPlayer::randomInput() {
     case 7:
       restart();
       return;
-    default:
+    case 8:
       resize();
+      return;
+    default:
+      type();
       return;
   }
 }
@@ -211,10 +250,7 @@ void WindowPlayer::playOn() {
       randomInput();
     return;
   }
-  if (undone == level)
-    clickOn(f.PanelMoji[f.Ban.OutPanelNo]);
-  else
-    clickOn(f.PanelMoji[f.Ban.MovePanelNo[level - 1 - undone]]);
+  clickOnTile(undone == level ? f.Ban.OutPanelNo : f.Ban.MovePanelNo[level - 1 - undone]);
 }
 
 void WindowPlayer::clickOn(const ui::Control& control) {
@@ -223,6 +259,28 @@ void WindowPlayer::clickOn(const ui::Control& control) {
   act.kind = Act::Click;
   act.to = w->mapToGlobal(w->rect().center());
   act.under = w;
+  click(act);
+}
+
+// At the tile's place worked out from the window's size and its designed place, not where its
+// widget stands: the oracle checks that the click reached that tile.
+void WindowPlayer::clickOnTile(int tile) {
+  Act act;
+  act.kind = Act::Click;
+  act.aimedTile = tile;
+  // The centre half the time, else anywhere on the tile: a hit area that did not grow with the
+  // tile shows near its edges first.
+  const QPointF fraction =
+      chance(50) ? QPointF(0.5, 0.5) : QPointF(roll(101) / 100.0, roll(101) / 100.0);
+  act.to = layout_rules::tilePoint(scene_, tile, fraction);
+  QWidget* view = scene_.view.get();
+  act.under = view->childAt(view->mapFromGlobal(act.to));
+  if (!act.under) act.under = view;
+  click(act);
+}
+
+void WindowPlayer::click(Act act) {
+  QWidget* w = act.under;
   act.underEnabled = w->isEnabled();
   act.where = describe(w);
   deliver(act, [this, act] {
@@ -346,14 +404,45 @@ void WindowPlayer::keyInput() {
   act.key = choice.key;
   act.modifiers = choice.modifiers;
   act.where = describe(QApplication::focusWidget());
-  deliver(act, [this, choice] {
+  const bool windowKey = layout_rules::isWindowKey(act);
+  deliver(act, [this, choice, windowKey] {
     // To the window that has the keyboard, as the platform sends them: an open drop-down or
     // menu takes them from there.
     QWidget* modal = QApplication::activeModalWidget();
     QTest::keyClick((modal ? modal : scene_.view.get())->windowHandle(), choice.key,
                     choice.modifiers);
+    // The desktop carries out a size asked for by the window before the next input.
+    if (windowKey) QCoreApplication::processEvents();
   });
   ++stats_.keys;
+  if (windowKey) ++stats_.windowKeys;
+}
+
+// Typed into the focused field as a player types, or composed in an input method first: the
+// unfinished text, then the finished one.
+void WindowPlayer::type() {
+  Act act;
+  act.kind = Act::Type;
+  act.typed = kSearches[roll(kSearches.size())];
+  act.composed = chance(40);
+  QWidget* modal = QApplication::activeModalWidget();
+  act.where = describe(modal ? modal->focusWidget() : nullptr);
+  deliver(act, [act, modal = QPointer<QWidget>(modal)] {
+    QWidget* field = modal ? modal->focusWidget() : nullptr;
+    if (!field) return;
+    if (!act.composed) {
+      // Kana have no key of their own: each character comes as the text of a key press.
+      for (QChar c : act.typed) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, c, {});
+      return;
+    }
+    QInputMethodEvent composing(act.typed, {});
+    QCoreApplication::sendEvent(field, &composing);
+    if (!modal || !modal->focusWidget()) return;
+    QInputMethodEvent done;
+    done.setCommitString(act.typed);
+    QCoreApplication::sendEvent(modal->focusWidget(), &done);
+  });
+  ++stats_.typed;
 }
 
 void WindowPlayer::restart() {
@@ -374,7 +463,7 @@ void WindowPlayer::restart() {
 void WindowPlayer::resize() {
   Act act;
   QWidget* view = scene_.view.get();
-  if (view->isMaximized() || chance(70)) {
+  if (view->isMaximized() || view->isFullScreen() || chance(70)) {
     act.kind = Act::Resize;
     act.size = QSize(400 + roll(1200), 400 + roll(900));
   } else {
@@ -385,7 +474,8 @@ void WindowPlayer::resize() {
     if (act.kind == Act::Maximise) {
       view->showMaximized();
     } else {
-      if (view->isMaximized()) view->showNormal();
+      // A window full screen or maximised has no frame to drag: the desktop restores it first.
+      if (view->isMaximized() || view->isFullScreen()) view->showNormal();
       view->resize(act.size);
     }
     QCoreApplication::processEvents();
@@ -396,6 +486,7 @@ void WindowPlayer::resize() {
 void WindowPlayer::whileOpen(QWidget& modal) {
   QPointer<QWidget> box(&modal);
   ++stats_.boxes;
+  oracle_.boxOpened(modal);
   for (int inputs = 0; box && box->isVisible(); ++inputs) {
     if (busy() || inputs >= kBoxLimit) {
       // The run is over (or the player gave up on this box): it is closed for them.

@@ -39,7 +39,9 @@ class WindowPlayer {
     int boxes = 0;
     int forcedCloses = 0;  // boxes the player did not close within its patience
     int restarts = 0;
-    int resizes = 0;  // resizes and maximises
+    int resizes = 0;     // resizes and maximises
+    int windowKeys = 0;  // zoom keys, F11 and Escape
+    int typed = 0;       // texts typed or composed into a field
   };
   const Stats& stats() const { return stats_; }
   const WindowOracle& oracle() const { return oracle_; }
@@ -57,8 +59,11 @@ class WindowPlayer {
   void tick();
   void playOn();
   void clickOn(const ui::Control& control);
+  void clickOnTile(int tile);
+  void click(Act act);
   void restart();
   void resize();
+  void type();
   void whileOpen(QWidget& modal);
   void whenMenuOpens();
   void deliver(Act act, const std::function<void()>& send);
