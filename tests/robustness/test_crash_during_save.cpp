@@ -160,7 +160,9 @@ class CrashDuringSaveTest : public QObject {
 
   void theNotebookIsOldOrNew() {
     const Notebook a = madeUpNotebook(20, 1);
-    const Notebook b = madeUpNotebook(20'000, 3);
+    // Big enough that most kills land inside a write, small enough that several writes of each
+    // fit in the longest wait, so kills leave the new notebook as well as the old.
+    const Notebook b = madeUpNotebook(2'000, 3);
     GameFolders folders;
     QDir().mkpath(folders.dataFolda);
     const QString folder = folders.dataFolda;
