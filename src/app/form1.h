@@ -299,6 +299,9 @@ class TForm1 {
   Notebook notebook_;
   bool notebookWritable_ = true;
   bool notebookSaveFailureTold_ = false;
+  // Whether the game's own save failure was told with the question handed to the writer last:
+  // that write's failure then adds no second message, whenever it comes to light.
+  bool lastWriteToldOfSaving_ = false;
   NotebookWriter notebookWriter_;
   // Pool positions of the next question's idioms, set by a practice from the notebook.
   std::optional<std::array<int, 4>> presetPositions_;

@@ -28,15 +28,16 @@ void TForm1::RecordQuestion(const std::array<bool, 4>& rowRight, bool toldOfSavi
   // The write of the question before finished long ago in play (a question takes seconds, a
   // write milliseconds); waiting for it here keeps the whole notebook from being copied.
   const bool earlierWriteFailed = notebookWriter_.takeFailure();
+  const bool earlierToldOfSaving = std::exchange(lastWriteToldOfSaving_, toldOfSaving);
   recordQuestion(notebook_, Mondai, rowRight, Renshu ? PlayKind::Practice : PlayKind::Real,
                  host_.now().date());
   // Written off the judgement's path: a kill before it lands loses this question's counts only.
   if (notebookWritable_) notebookWriter_.save(DataFolda, notebook_);
-  if (earlierWriteFailed) TellNotebookSaveFailed(toldOfSaving);
+  if (earlierWriteFailed) TellNotebookSaveFailed(earlierToldOfSaving);
 }
 
 void TForm1::FinishNotebookWrites() {
-  if (notebookWriter_.takeFailure()) TellNotebookSaveFailed(false);
+  if (notebookWriter_.takeFailure()) TellNotebookSaveFailed(lastWriteToldOfSaving_);
 }
 
 void TForm1::TellNotebookSaveFailed(bool toldOfSaving) {
