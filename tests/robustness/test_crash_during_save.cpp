@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QtTest>
+#include <algorithm>
 #include <set>
 
 #include "app/form1.h"
@@ -160,12 +162,17 @@ class CrashDuringSaveTest : public QObject {
 
   void theNotebookIsOldOrNew() {
     const Notebook a = madeUpNotebook(20, 1);
-    // Big enough that most kills land inside a write, small enough that several writes of each
-    // fit in the longest wait, so kills leave the new notebook as well as the old.
     const Notebook b = madeUpNotebook(2'000, 3);
     GameFolders folders;
     QDir().mkpath(folders.dataFolda);
     const QString folder = folders.dataFolda;
+    // Kills spread over a few writes of the larger one, so that they land in each part of a
+    // write and leave the new notebook as well as the old.
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(saveNotebook(folder, b));
+    const int longestWaitUs =
+        std::max<int>(kLongestWaitUs, static_cast<int>(3 * timer.nsecsElapsed() / 1000));
     QVERIFY(saveNotebook(folder, a));
 
     const quint32 seed = QRandomGenerator::global()->generate();
@@ -182,7 +189,7 @@ class CrashDuringSaveTest : public QObject {
           writer.waitUntilWritten();
         }
       }
-      usleep(rng.bounded(kLongestWaitUs));
+      usleep(rng.bounded(longestWaitUs));
       ::kill(child, SIGKILL);
       int status = 0;
       waitpid(child, &status, 0);
