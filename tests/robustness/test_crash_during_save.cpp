@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kKills = 150;
 constexpr int kLongestWaitUs = 20000;
+constexpr int kLongestNotebookWaitUs = 100000;
 
 int kills() {
   bool ok = false;
@@ -167,12 +168,13 @@ class CrashDuringSaveTest : public QObject {
     QDir().mkpath(folders.dataFolda);
     const QString folder = folders.dataFolda;
     // Kills spread over a few writes of the larger one, so that they land in each part of a
-    // write and leave the new notebook as well as the old.
+    // write and leave the new notebook as well as the old; bounded, so that a slow build (the
+    // sanitizers) still ends in time, then mostly with the old one.
     QElapsedTimer timer;
     timer.start();
     QVERIFY(saveNotebook(folder, b));
-    const int longestWaitUs =
-        std::max<int>(kLongestWaitUs, static_cast<int>(3 * timer.nsecsElapsed() / 1000));
+    const int longestWaitUs = std::clamp(static_cast<int>(3 * timer.nsecsElapsed() / 1000),
+                                         kLongestWaitUs, kLongestNotebookWaitUs);
     QVERIFY(saveNotebook(folder, a));
 
     const quint32 seed = QRandomGenerator::global()->generate();
