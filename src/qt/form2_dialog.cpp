@@ -137,14 +137,6 @@ void Form2Dialog::resizeEvent(QResizeEvent* event) {
   if (memo_) sync();
 }
 
-void Form2Dialog::place(QWidget* widget, const ui::Control& control, Qt::Edges edges) {
-  const QRect geometry =
-      viewport_.anchored(QRectF(control.x, control.y, control.width, control.height), edges);
-  if (widget->geometry() != geometry) widget->setGeometry(geometry);
-  widget->setVisible(control.visible);
-  widget->setEnabled(control.enabled);
-}
-
 QPushButton* Form2Dialog::buildButton(const TextButton& model, void (TForm2::*handler)()) {
   auto* button = new QPushButton(this);
   button->setAutoDefault(false);
@@ -166,7 +158,7 @@ void Form2Dialog::sync() {
 
 void Form2Dialog::syncMemo() {
   const ui::Memo& m = form_.MemoHelp;
-  place(memo_, m, kMemoEdges);
+  place(memo_, m, viewport_, kMemoEdges);
   const QFont font = viewport_.font(m.font);
   if (memo_->font() != font) memo_->setFont(font);
   memo_->setAccessibleName(purpose(form_.Form.caption));
@@ -194,7 +186,7 @@ void Form2Dialog::syncMemo() {
 
 void Form2Dialog::syncGrid() {
   const ui::Grid& g = form_.StringGrid1;
-  place(grid_, g, kGridEdges);
+  place(grid_, g, viewport_, kGridEdges);
   const QFont font = viewport_.font(ui::Font{});
   if (grid_->font() != font) grid_->setFont(font);
   // The columns share the width the table gained; the rows grow with the text.
@@ -228,7 +220,7 @@ void Form2Dialog::syncGrid() {
 }
 
 void Form2Dialog::syncButton(QPushButton* button, const TextButton& model) {
-  place(button, model, kButtonEdges);
+  place(button, model, viewport_, kButtonEdges);
   button->setText(model.caption);
   button->setFont(viewport_.font(model.font));
 }

@@ -55,7 +55,6 @@ class Form2Dialog : public QDialog {
   // while `control` is shown and enabled in the model.
   void forward(const ui::Control& control, const std::function<void()>& handler);
   void afterHandler();
-  void place(QWidget* widget, const ui::Control& control, Qt::Edges edges);
 
   TForm2& form_;
   view::Viewport viewport_;

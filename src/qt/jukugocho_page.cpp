@@ -207,14 +207,6 @@ void JukugochoPage::tellFound() {
   announcer_->say(form_.LblJukugoFound.text);
 }
 
-void JukugochoPage::place(QWidget* widget, const ui::Control& control, Qt::Edges edges) const {
-  const QRect geometry =
-      viewport_.anchored(QRectF(control.x, control.y, control.width, control.height), edges);
-  if (widget->geometry() != geometry) widget->setGeometry(geometry);
-  widget->setVisible(control.visible);
-  widget->setEnabled(control.enabled);
-}
-
 // Fonts, rows and the fixed columns grow by the window's factor; only when it changes.
 void JukugochoPage::syncSizes() {
   if (viewport_.scale() == shownScale_) return;
@@ -234,18 +226,18 @@ void JukugochoPage::syncSizes() {
 void JukugochoPage::sync() {
   syncing_ = true;
   syncSizes();
-  place(progress_, form_.LblJukugoProgress, kAcross);
+  place(progress_, form_.LblJukugoProgress, viewport_, kAcross);
   progress_->setText(form_.LblJukugoProgress.text);
-  place(filter_, form_.ComboBoxJukugoFilter, kTopLeft);
+  place(filter_, form_.ComboBoxJukugoFilter, viewport_, kTopLeft);
   filter_->setCurrentIndex(form_.ComboBoxJukugoFilter.itemIndex);
-  place(search_, form_.EditJukugoSearch, kAcross);
+  place(search_, form_.EditJukugoSearch, viewport_, kAcross);
   // Never while an input method composes: setting the text would end its composition.
   if (search_->text() != form_.EditJukugoSearch.text && !search_->hasFocus())
     search_->setText(form_.EditJukugoSearch.text);
-  place(found_, form_.LblJukugoFound, kTopRight);
+  place(found_, form_.LblJukugoFound, viewport_, kTopRight);
   found_->setText(form_.LblJukugoFound.text);
-  place(table_, form_.GridJukugocho, kAllSides);
-  place(practice_, form_.BtnJukugoRenshu, kBottom);
+  place(table_, form_.GridJukugocho, viewport_, kAllSides);
+  place(practice_, form_.BtnJukugoRenshu, viewport_, kBottom);
   practice_->setText(form_.BtnJukugoRenshu.caption);
   syncRows();
   if (form_.EditJukugoSearch.focusRequests != shownFocusRequests_) {

@@ -42,7 +42,6 @@ class JukugochoPage : public QObject {
   void buildTable(QWidget* dialog);
   void syncRows();
   void syncSizes();
-  void place(QWidget* widget, const ui::Control& control, Qt::Edges edges) const;
   void sortByCurrentColumn();
   void tellFound();
 

@@ -1,5 +1,6 @@
 #include "qt/viewport.h"
 
+#include <QWidget>
 #include <QtMath>
 #include <algorithm>
 #include <utility>
@@ -65,6 +66,14 @@ ui::Font Viewport::scaled(const ui::Font& font) const {
 
 QFont Viewport::font(const ui::Font& font) const {
   return toFont(scaled(font));
+}
+
+void place(QWidget* widget, const ui::Control& control, const Viewport& viewport, Qt::Edges edges) {
+  const QRect geometry =
+      viewport.anchored(QRectF(control.x, control.y, control.width, control.height), edges);
+  if (widget->geometry() != geometry) widget->setGeometry(geometry);
+  widget->setVisible(control.visible);
+  widget->setEnabled(control.enabled);
 }
 
 }  // namespace view

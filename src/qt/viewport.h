@@ -12,6 +12,7 @@
 
 #include "ui/controls.h"
 
+class QWidget;
 
 namespace view {
 
@@ -46,5 +47,9 @@ class Viewport {
   QPointF offset_;
   QSizeF window_;
 };
+
+// Puts a control's widget where the window shows it, held to `edges`, and shows or greys it as
+// the model says.
+void place(QWidget* widget, const ui::Control& control, const Viewport& viewport, Qt::Edges edges);
 
 }  // namespace view
