@@ -38,6 +38,9 @@ namespace {
 constexpr Direction kArrows[4] = {Direction::Left, Direction::Up, Direction::Right,
                                   Direction::Down};
 
+// Drags at twice the size timed apart from the rest (two there and back).
+constexpr int kFirstResizes = 4;
+
 // The real host, but a pause only brings the window up to date, as the real one does first.
 class NoPauseHost : public view::RealHost {
  public:
@@ -270,15 +273,18 @@ int main(int argc, char* argv[]) {
   // The window at about twice its designed size: the frame dragged a few pixels at a time, and
   // the zoom keys' step between 175 % and 200 %, each until its frame is on screen. Then the
   // memory the window holds at twice and three times its size.
-  Figure resize{"resize_2x"}, zoom{"zoom_step_2x"};
+  // The first two drags there and back are timed apart: the first reads the pictures' larger
+  // drawings, and the X server answers the fourth late, once.
+  Figure firstResizes{"resize_2x_first"}, resize{"resize_2x"}, zoom{"zoom_step_2x"};
   printMemory("memory_1x");
   window.setZoomStep(4);
   const QSize twice = view::zoomedSize(4, window.minimumSize(), QSize());
   while (window.size() != twice) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  for (int i = 0; i < rounds; ++i) {
+  for (int i = 0; i < kFirstResizes + rounds; ++i) {
     const QSize to = twice + QSize(i % 2 ? 0 : 6, i % 2 ? 0 : 4);
     bench.time(
-        resize, &window, [&] { window.resize(to); }, [&] { return window.size() == to; });
+        i < kFirstResizes ? firstResizes : resize, &window, [&] { window.resize(to); },
+        [&] { return window.size() == to; });
   }
   for (int i = 0; i < rounds; ++i) {
     const int step = i % 2 ? 4 : 3;
@@ -305,6 +311,9 @@ int main(int argc, char* argv[]) {
   if (bench.counting()) print(firstSlide);
   // The first click also loads the sound module and meets the sound server.
   std::printf("first_click ms=%.3f\n", slide.ms.front());
+  std::printf("first_resizes ms=");
+  for (double ms : firstResizes.ms) std::printf(" %.1f", ms);
+  std::printf("\n");
   window.close();
   form.FormDestroy();
   return 0;

@@ -232,6 +232,7 @@ click() { sed -n "s/^$1 .*\b$2=\([-0-9.]*\).*/\1/p" "$work/clicks"; } # click fi
       "$target"
   done
   row "  first click of a run (one)" "$(sed -n 's/^first_click ms=//p' "$work/clicks")" "" "" ""
+  echo "  first resizes at 2x, ms:$(sed -n 's/^first_resizes ms=//p' "$work/clicks")"
   echo
   row "memory of the window, MB" "resident" "peak" "" ""
   for name in memory_1x memory_2x memory_3x; do
