@@ -26,12 +26,10 @@ constexpr int kMaxDepth = 3;
 // Inputs a box gets before the player closes it with Escape, and before it is closed for them.
 constexpr int kBoxPatience = 60;
 constexpr int kBoxLimit = 80;
+// How often a player presses Enter as soon as a question of real play comes up or is hinted.
+constexpr int kImpatiencePercent = 40;
 
-struct KeyChoice {
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers;
-  int weight;
-};
+using KeyChoice = WindowPlayer::KeyChoice;
 
 // Every key of the game and of its controls: the arrows, Tab both ways, Space, Enter, Escape,
 // the lists' keys, digits for the count box, the shortcuts and the boxes' mnemonics, 熟語帳's key,
@@ -94,7 +92,12 @@ class NoToolTips : public QObject {
 }  // namespace
 
 WindowPlayer::WindowPlayer(quint32 seed)
-    : rng_(seed), seed_(seed), scene_(false, seed), boxes_(scene_.host), oracle_(scene_, acts_) {
+    : rng_(seed),
+      impatience_(~seed),
+      seed_(seed),
+      scene_(false, seed),
+      boxes_(scene_.host),
+      oracle_(scene_, acts_) {
   static NoToolTips noToolTips;
   qApp->installEventFilter(&noToolTips);
   QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
@@ -147,13 +150,21 @@ QString WindowPlayer::play(int events) {
 void WindowPlayer::step() {
   acts_.clear();
   oracle_.beforeStep();
-  if (!campaign_ && chance(1)) campaign_ = 40 + roll(200);
-  if (campaign_ > 0) --campaign_;
-  if (campaign_ > 0 && chance(70))
-    playOn();
-  else
-    randomInput();
+  const Moment before = moment();
+  if (impatient_) {
+    impatient_ = false;
+    pressKey({Qt::Key_Return, {}, 0});
+    ++stats_.impatient;
+  } else {
+    if (!campaign_ && chance(1)) campaign_ = 40 + roll(200);
+    if (campaign_ > 0) --campaign_;
+    if (campaign_ > 0 && chance(70))
+      playOn();
+    else
+      randomInput();
+  }
   if (!fault_.isEmpty()) return;
+  noteQuestionComing(before);
   const QStringList faults = oracle_.afterStep(acts_);
   if (!faults.isEmpty()) fail(faults);
 }
@@ -210,6 +221,25 @@ void WindowPlayer::randomInput() {
       type();
       return;
   }
+}
+
+WindowPlayer::Moment WindowPlayer::moment() const {
+  const TForm1& f = *scene_.form;
+  Moment m;
+  m.live = !f.Renshu && f.Kaitothu && !f.GiveUp && f.WaitingTileUp();
+  m.question = f.Mondai;
+  m.hinted = f.IsShowHint;
+  return m;
+}
+
+// A question that comes up with moves already counted (a hint taken, or one taken up again from
+// a saved game or from before practice) but nothing slid is where Enter must still wait: a
+// player who tries to judge at once finds it far sooner than one pressing keys at random.
+void WindowPlayer::noteQuestionComing(const Moment& before) {
+  const Moment now = moment();
+  const bool coming = now.live && (!before.live || now.question != before.question ||
+                                   (now.hinted && !before.hinted));
+  if (coming && impatience_.bounded(100u) < kImpatiencePercent) impatient_ = true;
 }
 
 // A player who knows the answer: undoes the scramble tile by tile with the mouse, drops the
@@ -398,7 +428,10 @@ void WindowPlayer::keyInput() {
   int r = roll(total);
   size_t i = 0;
   while (r >= keys()[i].weight) r -= keys()[i++].weight;
-  const KeyChoice choice = keys()[i];
+  pressKey(keys()[i]);
+}
+
+void WindowPlayer::pressKey(const KeyChoice& choice) {
   Act act;
   act.kind = Act::Key;
   act.key = choice.key;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,13 @@
 
 class WindowPlayer {
  public:
+  // A key the player may press, with its share of the presses.
+  struct KeyChoice {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int weight;
+  };
+
   explicit WindowPlayer(quint32 seed);
   ~WindowPlayer();
   WindowPlayer(const WindowPlayer&) = delete;
@@ -42,6 +50,7 @@ class WindowPlayer {
     int resizes = 0;     // resizes and maximises
     int windowKeys = 0;  // zoom keys, F11 and Escape
     int typed = 0;       // texts typed or composed into a field
+    int impatient = 0;   // Enter pressed as soon as a question came up
   };
   const Stats& stats() const { return stats_; }
   const WindowOracle& oracle() const { return oracle_; }
@@ -56,6 +65,14 @@ class WindowPlayer {
   void randomInput();
   void pointerInput(Act::Kind kind);
   void keyInput();
+  void pressKey(const KeyChoice& choice);
+  struct Moment {
+    bool live = false;  // a question of real play waits for its answer
+    std::array<QString, 4> question;
+    bool hinted = false;
+  };
+  Moment moment() const;
+  void noteQuestionComing(const Moment& before);
   void tick();
   void playOn();
   void clickOn(const ui::Control& control);
@@ -75,6 +92,9 @@ class WindowPlayer {
   void fail(const QStringList& faults);
 
   QRandomGenerator rng_;
+  // Decides only whether the player is impatient, so that the other inputs of a seed stay those
+  // it played before the player was.
+  QRandomGenerator impatience_;
   quint32 seed_;
   WindowScene scene_;
   RealBoxes boxes_;
@@ -84,7 +104,8 @@ class WindowPlayer {
   QPoint pointer_;
   int limit_ = 0;
   int depth_ = 0;
-  int campaign_ = 0;  // steps left of playing on to the answer
+  int campaign_ = 0;        // steps left of playing on to the answer
+  bool impatient_ = false;  // Enter at once in the next step
   bool starting_ = false;
   QString fault_;
   QStringList log_;
