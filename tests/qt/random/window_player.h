@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -51,11 +52,15 @@ class WindowPlayer {
     int windowKeys = 0;  // zoom keys, F11 and Escape
     int typed = 0;       // texts typed or composed into a field
     int impatient = 0;   // Enter pressed as soon as a question came up
+    int errands = 0;
   };
   const Stats& stats() const { return stats_; }
   const WindowOracle& oracle() const { return oracle_; }
 
  private:
+  // An errand's input reports whether it went out, was not needed, or cannot go (the errand ends).
+  enum class Errand { Sent, Skipped, Abandoned };
+  using ErrandInput = std::function<Errand()>;
   int roll(int n) { return static_cast<int>(rng_.bounded(static_cast<quint32>(n))); }
   bool chance(int percent) { return roll(100) < percent; }
   bool busy() const { return !fault_.isEmpty() || stats_.events >= limit_; }
@@ -63,7 +68,17 @@ class WindowPlayer {
   void start();
   void step();
   void randomInput();
+  void giveKeyboard();
   void pointerInput(Act::Kind kind);
+  void pointerAt(Act::Kind kind, const QPoint& to, int wheelSteps);
+  bool errandStep();
+  void startErrand();
+  bool boxOrListOpen() const;
+  ErrandInput errandKey(Qt::Key key);
+  ErrandInput errandClickMode(bool practice);
+  ErrandInput errandTabToGrades();
+  ErrandInput errandGradeKey(Qt::Key key);
+  ErrandInput errandWheelOnGrades(int steps);
   void keyInput();
   void pressKey(const KeyChoice& choice);
   struct Moment {
@@ -92,9 +107,10 @@ class WindowPlayer {
   void fail(const QStringList& faults);
 
   QRandomGenerator rng_;
-  // Decides only whether the player is impatient, so that the other inputs of a seed stay those
-  // it played before the player was.
-  QRandomGenerator impatience_;
+  // Decides only the impatient presses and the errands, so that the other inputs of a seed
+  // stay those it played before the player had either.
+  QRandomGenerator dice_;
+  std::deque<ErrandInput> errand_;  // the inputs left of the errand under way
   quint32 seed_;
   WindowScene scene_;
   RealBoxes boxes_;
