@@ -143,7 +143,13 @@ void WindowOracle::followBoard(const Act& act, const Game& g) {
     const bool kept = !again && !drilled && g.question == last_.question;
     slid_ = (again && real_.slid) || slidSince || (kept && slid_);
     hintTaken_ = (again && real_.hint) || (kept && hintTaken_);
-    if (again && g.solving && backToReal && (g.moves != real_.moves || g.total != real_.total)) {
+    // Tiles may slide in the pump that took it up again, one for each input delivered there:
+    // the move count and the total grow by them together.
+    const int grew = g.moves - real_.moves;
+    const int pumped = static_cast<int>(acts_.size()) - 1;
+    const bool counted =
+        grew == g.total - real_.total && (grew == 0 || (slidSince && grew > 0 && grew <= pumped));
+    if (again && g.solving && backToReal && !counted) {
       pending_ << QStringLiteral(
                       "the question taken up again counts %1 moves, total %2; it was left at "
                       "%3, total %4")
