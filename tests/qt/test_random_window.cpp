@@ -48,13 +48,15 @@ class RandomWindowTest : public QObject {
     const WindowOracle::Seen& seen = player.oracle().seen();
     qInfo(
         "seed %u: %d inputs in %lld ms (%d inside pumps and boxes): %d ticks, %d clicks, "
-        "%d keys, %d wheel turns, %d pointer moves, %d boxes and windows (%d closed for the "
+        "%d keys (%d of them Enter at once), %d errands, %d wheel turns, %d pointer moves, %d "
+        "boxes and "
+        "windows (%d closed for the "
         "player), %d restarts, %d resizes, %d zoom and full-screen keys, %d texts typed; %d "
         "results shown, %d games cleared; 熟語帳 opened %d times, %d practices started from it",
         seed, s.events, static_cast<long long>(clock.elapsed()), s.nested, s.ticks, s.clicks,
-        s.keys, s.wheels, s.moves, s.boxes, s.forcedCloses, s.restarts, s.resizes, s.windowKeys,
-        s.typed, seen.pictures, seen.gameClears, player.oracle().notebook().pagesOpened(),
-        player.oracle().notebook().practicesStarted());
+        s.keys, s.impatient, s.errands, s.wheels, s.moves, s.boxes, s.forcedCloses, s.restarts,
+        s.resizes, s.windowKeys, s.typed, seen.pictures, seen.gameClears,
+        player.oracle().notebook().pagesOpened(), player.oracle().notebook().practicesStarted());
     if (!fault.isEmpty()) QFAIL(qPrintable(fault));
   }
 };

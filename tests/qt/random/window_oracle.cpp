@@ -129,7 +129,10 @@ void WindowOracle::follow(const Act& act) {
 
 void WindowOracle::followBoard(const Act& act, const Game& g) {
   const bool backToReal = !g.renshu && !g.title && (last_.renshu || last_.title);
-  if (g.question != last_.question || backToReal) {
+  // 熟語帳's practice drills the idioms missed last, and a short count may scramble them as the
+  // question just given up was: a new question all the same.
+  const bool drilled = notebook_.practiceStarted() && g.renshu && g.solving && !last_.solving;
+  if (g.question != last_.question || backToReal || drilled) {
     // A question taken up again (back from practice, or at the title's end) is where the player
     // left it; any other is fresh.
     const bool again = !g.renshu && real_.known && g.question == real_.question;
@@ -137,10 +140,16 @@ void WindowOracle::followBoard(const Act& act, const Game& g) {
     const bool slidSince = hasGap(g.cells) && g.cells != (again ? real_.cells : g.start);
     // The question the title showed stays when no saved game is taken up: what the player did
     // to it during the title counts.
-    const bool kept = !again && g.question == last_.question;
+    const bool kept = !again && !drilled && g.question == last_.question;
     slid_ = (again && real_.slid) || slidSince || (kept && slid_);
     hintTaken_ = (again && real_.hint) || (kept && hintTaken_);
-    if (again && g.solving && backToReal && (g.moves != real_.moves || g.total != real_.total)) {
+    // Tiles may slide in the pump that took it up again, one for each input delivered there:
+    // the move count and the total grow by them together.
+    const int grew = g.moves - real_.moves;
+    const int pumped = static_cast<int>(acts_.size()) - 1;
+    const bool counted =
+        grew == g.total - real_.total && (grew == 0 || (slidSince && grew > 0 && grew <= pumped));
+    if (again && g.solving && backToReal && !counted) {
       pending_ << QStringLiteral(
                       "the question taken up again counts %1 moves, total %2; it was left at "
                       "%3, total %4")
@@ -150,7 +159,7 @@ void WindowOracle::followBoard(const Act& act, const Game& g) {
                       .arg(real_.total);
     }
     // In practice only a count sets a question; the pump after it may already have judged it.
-    if (g.renshu && g.question != last_.question) context_.practiceQuestionSet = true;
+    if (g.renshu && (g.question != last_.question || drilled)) context_.practiceQuestionSet = true;
   } else if (hasGap(g.cells) && hasGap(last_.cells) && g.cells != last_.cells) {
     // A click on a tile both takes up the question again (after the count box was clicked, say)
     // and slides it; やり直し puts the tiles back where they started, and is no slide.
@@ -277,7 +286,9 @@ bool WindowOracle::reachesShortcuts(const Act& a) const {
 
 bool WindowOracle::presses(const Act& a, const ui::Button& button) const {
   QWidget* w = widget(button);
-  if (a.isClick() && a.under == w) return true;
+  // A press outside an open drop-down or menu only closes it; a double click's second press
+  // then reaches the control.
+  if (a.isClick() && a.under == w) return !a.popupOpen || a.kind == Act::DoubleClick;
   if (a.kind != Act::Key) return false;
   if (!button.shortcut.isEmpty() && reachesShortcuts(a) &&
       QKeySequence(a.key | a.modifiers) == QKeySequence(button.shortcut))

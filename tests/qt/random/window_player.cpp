@@ -26,12 +26,13 @@ constexpr int kMaxDepth = 3;
 // Inputs a box gets before the player closes it with Escape, and before it is closed for them.
 constexpr int kBoxPatience = 60;
 constexpr int kBoxLimit = 80;
+// How often a player presses Enter as soon as a question of real play comes up or is hinted.
+constexpr int kImpatiencePercent = 40;
+// How often a step starts an errand (below), and the Tabs an errand spends to reach a control.
+constexpr unsigned kErrandPercent = 2;
+constexpr int kMaxTabs = 14;
 
-struct KeyChoice {
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers;
-  int weight;
-};
+using KeyChoice = WindowPlayer::KeyChoice;
 
 // Every key of the game and of its controls: the arrows, Tab both ways, Space, Enter, Escape,
 // the lists' keys, digits for the count box, the shortcuts and the boxes' mnemonics, 熟語帳's key,
@@ -94,7 +95,12 @@ class NoToolTips : public QObject {
 }  // namespace
 
 WindowPlayer::WindowPlayer(quint32 seed)
-    : rng_(seed), seed_(seed), scene_(false, seed), boxes_(scene_.host), oracle_(scene_, acts_) {
+    : rng_(seed),
+      dice_(~seed),
+      seed_(seed),
+      scene_(false, seed),
+      boxes_(scene_.host),
+      oracle_(scene_, acts_) {
   static NoToolTips noToolTips;
   qApp->installEventFilter(&noToolTips);
   QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
@@ -147,23 +153,37 @@ QString WindowPlayer::play(int events) {
 void WindowPlayer::step() {
   acts_.clear();
   oracle_.beforeStep();
-  if (!campaign_ && chance(1)) campaign_ = 40 + roll(200);
-  if (campaign_ > 0) --campaign_;
-  if (campaign_ > 0 && chance(70))
-    playOn();
-  else
-    randomInput();
+  const Moment before = moment();
+  giveKeyboard();
+  if (impatient_) {
+    impatient_ = false;
+    pressKey({Qt::Key_Return, {}, 0});
+    ++stats_.impatient;
+  } else if (!errandStep()) {
+    if (!campaign_ && chance(1)) campaign_ = 40 + roll(200);
+    if (campaign_ > 0) --campaign_;
+    if (campaign_ > 0 && chance(70))
+      playOn();
+    else
+      randomInput();
+  }
   if (!fault_.isEmpty()) return;
+  noteQuestionComing(before);
   const QStringList faults = oracle_.afterStep(acts_);
   if (!faults.isEmpty()) fail(faults);
 }
 
-void WindowPlayer::randomInput() {
-  // The desktop gives the keyboard to a box when it opens, and back to the window below it when
-  // it closes.
+// The desktop gives the keyboard to a box when it opens, and back to the window below it when it
+// closes.
+void WindowPlayer::giveKeyboard() {
   QWidget* modal = QApplication::activeModalWidget();
   QWidget* active = modal ? modal : scene_.view.get();
   if (QApplication::activeWindow() != active) QApplication::setActiveWindow(active);
+}
+
+void WindowPlayer::randomInput() {
+  giveKeyboard();
+  QWidget* modal = QApplication::activeModalWidget();
   const bool popup = QApplication::activePopupWidget() != nullptr;
   const bool canRestart = depth_ == 0 && !modal && !popup;
   // Text goes to a box or the secondary window with a field to type in (the search of 熟語帳),
@@ -210,6 +230,131 @@ void WindowPlayer::randomInput() {
       type();
       return;
   }
+}
+
+WindowPlayer::Moment WindowPlayer::moment() const {
+  const TForm1& f = *scene_.form;
+  Moment m;
+  m.live = !f.Renshu && f.Kaitothu && !f.GiveUp && f.WaitingTileUp();
+  m.question = f.Mondai;
+  m.hinted = f.IsShowHint;
+  return m;
+}
+
+// A question that comes up with moves already counted (a hint taken, or one taken up again from
+// a saved game or from before practice) but nothing slid is where Enter must still wait: a
+// player who tries to judge at once finds it far sooner than one pressing keys at random.
+void WindowPlayer::noteQuestionComing(const Moment& before) {
+  const Moment now = moment();
+  const bool coming = now.live && (!before.live || now.question != before.question ||
+                                   (now.hinted && !before.hinted));
+  if (coming && dice_.bounded(100u) < kImpatiencePercent) impatient_ = true;
+}
+
+bool WindowPlayer::errandStep() {
+  if (errand_.empty() && dice_.bounded(100u) < kErrandPercent) startErrand();
+  while (!errand_.empty()) {
+    const ErrandInput next = errand_.front();
+    errand_.pop_front();
+    switch (next()) {
+      case Errand::Sent:
+        return true;
+      case Errand::Skipped:
+        break;
+      case Errand::Abandoned:
+        errand_.clear();
+        return false;
+    }
+  }
+  return false;
+}
+
+bool WindowPlayer::boxOrListOpen() const {
+  return QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
+
+WindowPlayer::ErrandInput WindowPlayer::errandKey(Qt::Key key) {
+  return [this, key] {
+    if (boxOrListOpen()) return Errand::Abandoned;
+    pressKey({key, {}, 0});
+    return Errand::Sent;
+  };
+}
+
+WindowPlayer::ErrandInput WindowPlayer::errandClickMode(bool practice) {
+  return [this, practice] {
+    const TForm1& f = *scene_.form;
+    const ui::Control& c = practice ? f.RadioButtonRenshu : f.RadioButtonHonban;
+    QWidget* w = scene_.widget(c);
+    if (boxOrListOpen() || !w || !w->isVisible()) return Errand::Abandoned;
+    clickOn(c);
+    return Errand::Sent;
+  };
+}
+
+// Tab until the grade list has the keys (Skipped once it has), as a player reaches it without
+// the mouse.
+WindowPlayer::ErrandInput WindowPlayer::errandTabToGrades() {
+  return [this] {
+    if (boxOrListOpen()) return Errand::Abandoned;
+    if (QApplication::focusWidget() == scene_.grades()) return Errand::Skipped;
+    pressKey({Qt::Key_Tab, {}, 0});
+    return Errand::Sent;
+  };
+}
+
+// The keys that step a list, pressed on the closed grade list only: elsewhere they are other
+// controls' keys, which the random keys press already.
+WindowPlayer::ErrandInput WindowPlayer::errandGradeKey(Qt::Key key) {
+  return [this, key] {
+    if (boxOrListOpen() || QApplication::focusWidget() != scene_.grades()) return Errand::Abandoned;
+    pressKey({key, {}, 0});
+    return Errand::Sent;
+  };
+}
+
+WindowPlayer::ErrandInput WindowPlayer::errandWheelOnGrades(int steps) {
+  return [this, steps] {
+    QWidget* grades = scene_.grades();
+    if (boxOrListOpen() || !grades->isVisible()) return Errand::Abandoned;
+    const QPoint at = grades->mapToGlobal(grades->rect().center());
+    pointerAt(Act::Move, at, 0);
+    pointerAt(Act::Wheel, at, steps);
+    stats_.wheels += 1;
+    stats_.moves += 1;
+    return Errand::Sent;
+  };
+}
+
+// What a player sets out to do now and then, a few inputs long: each reaches a state that random
+// inputs reach seldom, and tries there what must not change the game.
+void WindowPlayer::startErrand() {
+  const bool live = moment().live;
+  switch (dice_.bounded(4u)) {
+    case 0:  // a hint, then judge at once
+      if (live) errand_ = {errandKey(Qt::Key_H), errandKey(Qt::Key_Return)};
+      break;
+    case 1:  // practice for a while and back, then judge at once
+      if (!live) break;
+      if (dice_.bounded(2u)) errand_.push_back(errandKey(Qt::Key_H));
+      errand_.push_back(errandClickMode(true));
+      errand_.push_back(errandClickMode(false));
+      errand_.push_back(errandKey(Qt::Key_Return));
+      break;
+    case 2: {  // the grade list by keys
+      static constexpr Qt::Key kListKeys[]{Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                           Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+      for (int i = 0; i < kMaxTabs; ++i) errand_.push_back(errandTabToGrades());
+      for (int i = 1 + dice_.bounded(3u); i > 0; --i)
+        errand_.push_back(errandGradeKey(kListKeys[dice_.bounded(quint32(std::size(kListKeys)))]));
+      break;
+    }
+    default:  // the wheel over the grade list
+      for (int i = 1 + dice_.bounded(2u); i > 0; --i)
+        errand_.push_back(errandWheelOnGrades(dice_.bounded(2u) ? 1 : -1));
+      break;
+  }
+  if (!errand_.empty()) ++stats_.errands;
 }
 
 // A player who knows the answer: undoes the scramble tile by tile with the mouse, drops the
@@ -328,18 +473,23 @@ void WindowPlayer::pointerInput(Act::Kind kind) {
     top = popup;
   else if (QWidget* modal = QApplication::activeModalWidget(); modal && chance(75))
     top = modal;
+  const QPoint to = randomPoint(top);
+  pointerAt(kind, to, chance(50) ? 1 : -1);
+}
+
+void WindowPlayer::pointerAt(Act::Kind kind, const QPoint& to, int wheelSteps) {
   Act act;
   act.kind = kind;
-  act.to = randomPoint(top);
+  act.to = to;
   // The input lands in the uppermost window at that point, and there on the widget under it.
-  top = topAt(act.to);
+  QWidget* top = topAt(act.to);
   // QTest takes a window's point (0,0) for "the middle of the window".
   if (top->mapFromGlobal(act.to).isNull()) act.to += QPoint(1, 0);
   act.under = top->childAt(top->mapFromGlobal(act.to));
   if (!act.under) act.under = top;
   act.underEnabled = act.under && act.under->isEnabled();
   act.where = describe(act.under);
-  act.wheelSteps = chance(50) ? 1 : -1;
+  act.wheelSteps = wheelSteps;
   QPointer<QWidget> target(top);
   deliver(act, [this, act, target] {
     movePointer(act.to);
@@ -398,7 +548,10 @@ void WindowPlayer::keyInput() {
   int r = roll(total);
   size_t i = 0;
   while (r >= keys()[i].weight) r -= keys()[i++].weight;
-  const KeyChoice choice = keys()[i];
+  pressKey(keys()[i]);
+}
+
+void WindowPlayer::pressKey(const KeyChoice& choice) {
   Act act;
   act.kind = Act::Key;
   act.key = choice.key;

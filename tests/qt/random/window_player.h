@@ -8,6 +8,8 @@
 #include <QList>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -18,6 +20,13 @@
 
 class WindowPlayer {
  public:
+  // A key the player may press, with its share of the presses.
+  struct KeyChoice {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int weight;
+  };
+
   explicit WindowPlayer(quint32 seed);
   ~WindowPlayer();
   WindowPlayer(const WindowPlayer&) = delete;
@@ -42,11 +51,16 @@ class WindowPlayer {
     int resizes = 0;     // resizes and maximises
     int windowKeys = 0;  // zoom keys, F11 and Escape
     int typed = 0;       // texts typed or composed into a field
+    int impatient = 0;   // Enter pressed as soon as a question came up
+    int errands = 0;
   };
   const Stats& stats() const { return stats_; }
   const WindowOracle& oracle() const { return oracle_; }
 
  private:
+  // An errand's input reports whether it went out, was not needed, or cannot go (the errand ends).
+  enum class Errand { Sent, Skipped, Abandoned };
+  using ErrandInput = std::function<Errand()>;
   int roll(int n) { return static_cast<int>(rng_.bounded(static_cast<quint32>(n))); }
   bool chance(int percent) { return roll(100) < percent; }
   bool busy() const { return !fault_.isEmpty() || stats_.events >= limit_; }
@@ -54,8 +68,26 @@ class WindowPlayer {
   void start();
   void step();
   void randomInput();
+  void giveKeyboard();
   void pointerInput(Act::Kind kind);
+  void pointerAt(Act::Kind kind, const QPoint& to, int wheelSteps);
+  bool errandStep();
+  void startErrand();
+  bool boxOrListOpen() const;
+  ErrandInput errandKey(Qt::Key key);
+  ErrandInput errandClickMode(bool practice);
+  ErrandInput errandTabToGrades();
+  ErrandInput errandGradeKey(Qt::Key key);
+  ErrandInput errandWheelOnGrades(int steps);
   void keyInput();
+  void pressKey(const KeyChoice& choice);
+  struct Moment {
+    bool live = false;  // a question of real play waits for its answer
+    std::array<QString, 4> question;
+    bool hinted = false;
+  };
+  Moment moment() const;
+  void noteQuestionComing(const Moment& before);
   void tick();
   void playOn();
   void clickOn(const ui::Control& control);
@@ -75,6 +107,10 @@ class WindowPlayer {
   void fail(const QStringList& faults);
 
   QRandomGenerator rng_;
+  // Decides only the impatient presses and the errands, so that the other inputs of a seed
+  // stay those it played before the player had either.
+  QRandomGenerator dice_;
+  std::deque<ErrandInput> errand_;  // the inputs left of the errand under way
   quint32 seed_;
   WindowScene scene_;
   RealBoxes boxes_;
@@ -84,7 +120,8 @@ class WindowPlayer {
   QPoint pointer_;
   int limit_ = 0;
   int depth_ = 0;
-  int campaign_ = 0;  // steps left of playing on to the answer
+  int campaign_ = 0;        // steps left of playing on to the answer
+  bool impatient_ = false;  // Enter at once in the next step
   bool starting_ = false;
   QString fault_;
   QStringList log_;
