@@ -114,6 +114,9 @@ void TForm1::ResetShutudai() {
 }
 
 void TForm1::BtnRepeatClick() {
+  // A hint is one step (ShowHint): in its pump the board would go back to its start and the
+  // hint's moves be charged to the fresh board after it.
+  if (Judging) return;
   BtnRepeat.enabled = false;
   Ban = restart(Ban);
   ResetShutudai();

@@ -48,11 +48,10 @@ class RandomWindowTest : public QObject {
     const WindowOracle::Seen& seen = player.oracle().seen();
     qInfo(
         "seed %u: %d inputs in %lld ms (%d inside pumps and boxes): %d ticks, %d clicks, "
-        "%d keys (%d of them Enter at once), %d errands, %d wheel turns, %d pointer moves, %d "
-        "boxes and "
-        "windows (%d closed for the "
-        "player), %d restarts, %d resizes, %d zoom and full-screen keys, %d texts typed; %d "
-        "results shown, %d games cleared; 熟語帳 opened %d times, %d practices started from it",
+        "%d keys (%d of them Enter at once), %d errands, %d wheel turns, %d pointer moves, "
+        "%d boxes and windows (%d closed for the player), %d restarts, %d resizes, %d zoom and "
+        "full-screen keys, %d texts typed; %d results shown, %d games cleared; 熟語帳 opened %d "
+        "times, %d practices started from it",
         seed, s.events, static_cast<long long>(clock.elapsed()), s.nested, s.ticks, s.clicks,
         s.keys, s.impatient, s.errands, s.wheels, s.moves, s.boxes, s.forcedCloses, s.restarts,
         s.resizes, s.windowKeys, s.typed, seen.pictures, seen.gameClears,

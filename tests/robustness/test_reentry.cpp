@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "app/form1.h"
+#include "game/schedule.h"
 #include "robustness/invariants.h"
 #include "robustness/saved_state.h"
 #include "support/fixtures.h"
@@ -279,6 +280,37 @@ class ReentryTest : public QObject {
     QCOMPARE(f.PanelMoveCount, moves + 1);
     QVERIFY(f.BtnRepeat.enabled);
     QCOMPARE(boardViolations(f), QStringList());
+  }
+
+  // A hint is one step: a やり直し its pump delivers is ignored, as a new question is, or the
+  // hint's ten moves would stand on the board it had just put back.
+  void restartInAHintsPumpIsIgnored() {
+    Session s;
+    s.start();
+    s.ticks(3);
+    TForm1& f = s.f();
+    const int tile = tileFor(f.Ban, Direction::Left) >= 0 ? tileFor(f.Ban, Direction::Left)
+                                                          : tileFor(f.Ban, Direction::Right);
+    f.PanelMojiClick(tile);
+    QVERIFY(f.BtnRepeat.enabled);
+    const int total = f.TotalCount;
+    bool delivered = false;
+    s.host.onPump = [&] {
+      if (std::exchange(delivered, true)) return;
+      f.BtnRepeatClick();
+    };
+    f.BtnHintClick();
+    s.host.onPump = nullptr;
+    QVERIFY(delivered);
+    QCOMPARE(f.PanelMoveCount, 1 + kHintCost);
+    QCOMPARE(f.TotalCount, total + kHintCost);
+    QVERIFY(f.TileSlid());
+    QVERIFY(f.BtnRepeat.enabled);
+    QCOMPARE(boardViolations(f), QStringList());
+    // After the hint, やり直し works as ever.
+    f.BtnRepeatClick();
+    QCOMPARE(f.PanelMoveCount, 0);
+    QCOMPARE(f.TotalCount, total + kHintCost);
   }
 
   void switchBackToPracticeWhileRestoringIsPutBack() {

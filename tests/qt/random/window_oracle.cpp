@@ -130,8 +130,10 @@ void WindowOracle::follow(const Act& act) {
 void WindowOracle::followBoard(const Act& act, const Game& g) {
   const bool backToReal = !g.renshu && !g.title && (last_.renshu || last_.title);
   // 熟語帳's practice drills the idioms missed last, and a short count may scramble them as the
-  // question just given up was: a new question all the same.
-  const bool drilled = notebook_.practiceStarted() && g.renshu && g.solving && !last_.solving;
+  // question before it was: a new question all the same, on a board back at its start.
+  const bool atStart = g.solving && g.moves == 0 && g.cells == g.start;
+  const bool drilled = notebook_.practiceStarted() && g.renshu && atStart &&
+                       (!last_.solving || last_.moves != 0 || last_.cells != g.cells);
   if (g.question != last_.question || backToReal || drilled) {
     // A question taken up again (back from practice, or at the title's end) is where the player
     // left it; any other is fresh.
@@ -529,8 +531,10 @@ QStringList WindowOracle::countFaults(const QList<Act>& acts, const Game& now) c
   const Game& b = before_;
   const bool restarted =
       std::any_of(acts.begin(), acts.end(), [](const Act& a) { return a.kind == Act::Restart; });
+  // 熟語帳's practice sets a question of its own, which may be the one on the board again.
   if (restarted || b.title || now.title || b.renshu != now.renshu || b.question != now.question ||
-      b.giveUp || now.giveUp || b.replay || now.replay || b.kyu != now.kyu)
+      notebook_.practiceStarted() || b.giveUp || now.giveUp || b.replay || now.replay ||
+      b.kyu != now.kyu)
     return {};
   const bool hint = pressesAny(acts, scene_.form->BtnHint) && b.solving;
   const int charge = hint && !b.renshu && !hintTakenBefore_ ? kHintCharge : 0;
