@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QDialog>
@@ -103,6 +104,9 @@ WindowPlayer::WindowPlayer(quint32 seed)
       oracle_(scene_, acts_) {
   static NoToolTips noToolTips;
   qApp->installEventFilter(&noToolTips);
+  // A seed before this one may have copied text, which the text boxes' menus would offer to
+  // paste: each seed starts with an empty clipboard, so that it plays alone as in a range.
+  QGuiApplication::clipboard()->clear();
   QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
   boxes_.whileOpen = [this](QWidget& modal) { whileOpen(modal); };
   scene_.host.onPump = [this] {
