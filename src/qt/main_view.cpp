@@ -139,7 +139,13 @@ MainView::MainView(TForm1& form, const QString& dataFolder)
   // The gradient covers every pixel: no need to clear to the window colour first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   timer_.setParent(this);  // a member: removed from the children before the widget dies
-  connect(qApp, &QApplication::focusChanged, this, [this] { placeFocusRing(); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    // A held focus ends when the keys go on to another control of the window (not to a box or
+    // the open grade list, which give them back): the window may take them again by Tab later,
+    // holding nothing then.
+    if (old == this && now && now != this && now->window() == this) focusHeldAt_ = nullptr;
+    placeFocusRing();
+  });
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }

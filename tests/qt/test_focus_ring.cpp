@@ -154,6 +154,25 @@ class TestFocusRing : public QObject {
       QVERIFY(!ringAround(s.view->grab().toImage(), faceOf(s, s.view->board())));
   }
 
+  // A held focus ends when the keys move on: Shift+Tab from the board later rests on the window
+  // holding nothing, with no ring around the button it once held for, and a tick leaves it there.
+  void aHeldFocusEndsWhenTheKeysMoveOn() {
+    WindowScene s;
+    QWidget* hint = s.widget(s.form->BtnHint);
+    QVERIFY(tabTo(hint, s.view->board()));
+    s.key(Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), s.view.get());
+    QVERIFY(ringAround(s.view->grab().toImage(), faceOf(s, hint)));
+    const int gap = s.form->Ban.SpaceNo;
+    s.clickCell(gap % 4 ? gap - 1 : gap + 1);
+    QCOMPARE(QApplication::focusWidget(), s.view->board());
+    s.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), s.view.get());
+    QVERIFY(!ringAround(s.view->grab().toImage(), faceOf(s, hint)));
+    s.tick();
+    QCOMPARE(QApplication::focusWidget(), s.view.get());
+  }
+
   // The mode that is on reads at a glance: its circle is filled in the captions' white, the
   // other one is not.
   void theCheckedModeIsFilled() {
