@@ -324,8 +324,6 @@ WindowPlayer::ErrandInput WindowPlayer::errandWheelOnGrades(int steps) {
     const QPoint at = grades->mapToGlobal(grades->rect().center());
     pointerAt(Act::Move, at, 0);
     pointerAt(Act::Wheel, at, steps);
-    stats_.wheels += 1;
-    stats_.moves += 1;
     return Errand::Sent;
   };
 }
