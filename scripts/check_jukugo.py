@@ -11,7 +11,7 @@ caught before it reaches a player.
       idiom<TAB>reading<TAB>meaning, optionally followed by <TAB>note (accepted
       alternative readings, sources); lines starting with # are comments.
       Notes and comments stay in the batches and never reach the list.
-  check_jukugo.py check <jukugo.txt> [<clusters.tsv>]
+  check_jukugo.py check <jukugo.txt> [<clusters.tsv> [<tile exceptions.tsv>]]
       Checks an existing list. Exits with status 1 when anything is wrong.
       A meaning is a hint shown beside the board, so it must not hand over
       the tiles: it may hold at most two of its idiom's four characters
@@ -23,7 +23,15 @@ caught before it reaches a player.
       With a clusters file (idioms of nearly one meaning, one cluster a line:
       idioms separated by spaces, a tab, the signals that found it), two
       hints of one cluster may share at most half of their character bigrams.
-      The build checks with <batch folder>/clusters.tsv when there is one.
+      With it the whole list is compared too, every idiom with every other:
+      two hints outside one cluster may share at most 0.3 of their bigrams
+      (idioms that alike in sense belong in one cluster). And a hint must not
+      hold three or more tiles of another idiom (counting places), two of them
+      tiles its own idiom lacks: the player would set them in the wrong row.
+      Such a pair fails unless a person judged it harmless in the tile
+      exceptions file (idiom<TAB>other idiom<TAB>reason); an exception no
+      longer needed fails too, so the file stays short. The build checks with <batch folder>/clusters.tsv and
+      <batch folder>/tile_exceptions.tsv when they are there.
   check_jukugo.py dict <jukugo.txt> <exceptions.tsv> [edict file [skk file]]
       Compares the list with EDICT (Debian package "edict", read from
       /usr/share/edict/edict unless a file is named): reports each idiom that
@@ -40,7 +48,7 @@ caught before it reaches a player.
 
 import re
 import sys
-from collections import Counter
+from collections import Counter, defaultdict
 from itertools import combinations
 from pathlib import Path
 
@@ -64,6 +72,16 @@ CLUSTERS_FILE = "clusters.tsv"
 # Two hints of one cluster sharing more of their character bigrams than this
 # read as one hint told twice; a player could not say which idiom each wants.
 CLUSTER_SIMILARITY_MAX = 0.5
+# Outside a cluster hints have to differ more: at 0.3 two hints share their
+# wording, not only a word (the list had twelve such pairs, most of them idioms
+# a player could swap); idioms that alike in sense go into one cluster.
+CROSS_SIMILARITY_MAX = 0.3
+# A hint holding this many of another idiom's tiles (counting places) points
+# at that idiom; tiles its own idiom has too fit its own row and mislead no one,
+# so at least FOREIGN_TILES_MIN of them must be tiles it lacks.
+OTHER_TILES_MIN = 3
+FOREIGN_TILES_MIN = 2
+TILE_EXCEPTIONS_FILE = "tile_exceptions.tsv"
 CLUSTER_SIGNALS = ("hints", "tiles", "edict", "reading")
 CLUSTER_MIN_SIZE = 2
 
@@ -280,7 +298,107 @@ def cluster_problems(entries, clusters):
     return problems
 
 
-def check(list_path, clusters_path=None):
+def cluster_names(clusters):
+    """{idiom: where its cluster stands}."""
+    return {idiom: where for where, idioms in clusters for idiom in idioms}
+
+
+def cross_cluster_problems(entries, clusters):
+    """Hints of idioms outside one cluster that share too much of their wording.
+
+    Every pair of the list is compared; an index of who holds each bigram keeps
+    that to the pairs sharing one at all.
+    """
+    cluster_of = cluster_names(clusters)
+    grams = [bigrams(meaning) for _, meaning, _ in entries]
+    holders = defaultdict(list)
+    for index, gram_set in enumerate(grams):
+        for gram in gram_set:
+            holders[gram].append(index)
+    problems = []
+    for index, gram_set in enumerate(grams):
+        shared = Counter(other for gram in gram_set for other in holders[gram] if other > index)
+        for other, count in sorted(shared.items()):
+            similarity = count / (len(gram_set) + len(grams[other]) - count)
+            first, second = entries[index], entries[other]
+            where = cluster_of.get(first[2])
+            if similarity <= CROSS_SIMILARITY_MAX or (where and where == cluster_of.get(second[2])):
+                continue
+            problems.append(
+                f"{place(first[0], first[2])} and {place(second[0], second[2])}: hints outside "
+                f"one cluster share {similarity:.2f} of their character bigrams, at most "
+                f"{CROSS_SIMILARITY_MAX} allowed; tell them apart or cluster the idioms"
+            )
+    return problems
+
+
+def other_tiles(idiom, meaning, other):
+    """How many of another idiom's tiles a meaning holds (each place counts), and how
+    many of those its own idiom lacks."""
+    held = [ch for ch in other if ch in meaning]
+    return len(held), sum(1 for ch in held if ch not in idiom)
+
+
+def tile_findings(entries):
+    """(entry, other entry, tiles held) for each hint holding enough of another idiom's tiles."""
+    holders = defaultdict(set)
+    for index, (_, _, idiom) in enumerate(entries):
+        for ch in idiom:
+            holders[ch].add(index)
+    findings = []
+    for number, meaning, idiom in entries:
+        candidates = set().union(*(holders[ch] for ch in set(meaning) if ch in holders))
+        for other in sorted(candidates):
+            other_entry = entries[other]
+            if other_entry[2] == idiom:
+                continue
+            held, foreign = other_tiles(idiom, meaning, other_entry[2])
+            if held >= OTHER_TILES_MIN and foreign >= FOREIGN_TILES_MIN:
+                findings.append(((number, meaning, idiom), other_entry, held))
+    return findings
+
+
+def read_tile_exceptions(path):
+    """{(idiom, other idiom): reason} and the problems of the file's lines.
+
+    A missing file explains nothing. Raises UnicodeDecodeError when it is not UTF-8.
+    """
+    exceptions = {}
+    problems = []
+    if path is None or not Path(path).exists():
+        return exceptions, problems
+    for number, line in enumerate(Path(path).read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith(COMMENT):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 3 or not all(field.strip() for field in fields):
+            problems.append(f"{Path(path).name}:{number}: expected idiom<TAB>other idiom<TAB>reason")
+            continue
+        exceptions[(fields[0].strip(), fields[1].strip())] = fields[2].strip()
+    return exceptions, problems
+
+
+def tile_problems(entries, exceptions):
+    """Hints holding another idiom's tiles that no one has judged harmless, and stale judgements."""
+    problems = []
+    found = set()
+    for (number, meaning, idiom), (other_number, other_meaning, other), held in tile_findings(entries):
+        found.add((idiom, other))
+        if (idiom, other) in exceptions:
+            continue
+        problems.append(
+            f"{place(number, idiom)}: hint holds {held} tiles of {place(other_number, other)}; "
+            f"judge it: {idiom} 「{meaning}」, {other} 「{other_meaning}」 -- rewrite the hint "
+            f"or explain the pair in {TILE_EXCEPTIONS_FILE}"
+        )
+    for idiom, other in sorted(set(exceptions) - found):
+        problems.append(
+            f"{TILE_EXCEPTIONS_FILE}: {idiom}'s hint no longer holds tiles of {other}; remove the line"
+        )
+    return problems
+
+
+def check(list_path, clusters_path=None, tile_exceptions_path=None):
     try:
         raw = Path(list_path).read_bytes()
     except OSError as error:
@@ -297,11 +415,23 @@ def check(list_path, clusters_path=None):
         except UnicodeDecodeError as error:
             print(f"cannot read {clusters_path}: not UTF-8 ({error.reason})")
             return 1
+        try:
+            exceptions, exception_problems = read_tile_exceptions(tile_exceptions_path)
+        except OSError as error:
+            print(f"cannot read {tile_exceptions_path}: {error.strerror}")
+            return 1
+        except UnicodeDecodeError as error:
+            print(f"cannot read {tile_exceptions_path}: not UTF-8 ({error.reason})")
+            return 1
+        problems += exception_problems
     line_findings, lines = line_problems(raw)
     problems = line_findings + group_problems(lines) + problems
     entries = list_entries(lines)
     problems += quoting_problems(entries)
     problems += cluster_problems(entries, clusters)
+    if clusters_path is not None:
+        problems += cross_cluster_problems(entries, clusters)
+        problems += tile_problems(entries, exceptions)
     for problem in problems:
         print(problem)
     if problems:
@@ -348,7 +478,9 @@ def build(folder, list_path):
         raise SystemExit(f"cannot write {list_path}: {err.strerror}") from None
     print(f"wrote {len(rows)} idioms to {list_path}")
     clusters = Path(folder, CLUSTERS_FILE)
-    return check(list_path, clusters if clusters.exists() else None)
+    if not clusters.exists():
+        return check(list_path)
+    return check(list_path, clusters, Path(folder, TILE_EXCEPTIONS_FILE))
 
 
 # --- Comparison with EDICT and SKK-JISYO.L ---------------------------------
@@ -553,7 +685,7 @@ def dict_check(list_path, exceptions_path, edict_path=EDICT_PATH, skk_path=SKK_P
 def main(argv):
     if len(argv) == 4 and argv[1] == "build":
         return build(argv[2], argv[3])
-    if len(argv) in (3, 4) and argv[1] == "check":
+    if len(argv) in (3, 4, 5) and argv[1] == "check":
         return check(*argv[2:])
     if len(argv) in (4, 5, 6) and argv[1] == "dict":
         return dict_check(*argv[2:])

@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from itertools import combinations
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -178,31 +179,55 @@ class ClusterHints(unittest.TestCase):
                 self.assertEqual(cj.bigram_similarity(first, second),
                                  cj.bigram_similarity(second, first))
 
-    def test_alike_hints_fail_only_within_a_cluster(self):
+    def test_alike_hints_fail_in_a_cluster_and_out_of_one(self):
+        pair = "鼓舞激励 (idiom 1, line 2) and 叱咤激励 (idiom 2, line 5): "
         cases = [
-            # clusters file, what the check finds (None: passes)
-            ("# comment\n\n鼓舞激励 叱咤激励\thints,tiles\n", "clusters.tsv:3"),
-            ("鼓舞激励 叱咤激励 一期一会\treading\n", "clusters.tsv:1"),
-            ("鼓舞激励 一期一会\treading\n", None),
-            ("", None),
+            # clusters file, what the check finds
+            ("# comment\n\n鼓舞激励 叱咤激励\thints,tiles\n", "hints of one cluster (clusters.tsv:3) share 0.69"),
+            ("鼓舞激励 叱咤激励 一期一会\treading\n", "hints of one cluster (clusters.tsv:1) share 0.69"),
+            ("鼓舞激励 一期一会\treading\n", "hints outside one cluster share 0.69"),
+            ("", "hints outside one cluster share 0.69"),
         ]
-        for clusters_text, where in cases:
+        for clusters_text, finding in cases:
             with self.subTest(clusters=clusters_text):
                 status, out = self.run_check(ALIKE, clusters_text)
-                if where is None:
-                    self.assertEqual(status, 0, out)
-                else:
-                    self.assertEqual(status, 1)
-                    self.assertIn(
-                        "鼓舞激励 (idiom 1, line 2) and 叱咤激励 (idiom 2, line 5): hints of one "
-                        f"cluster ({where}) share 0.69", out)
-                    self.assertIn("1 problem(s)", out)
+                self.assertEqual(status, 1)
+                self.assertIn(pair + finding, out)
+                self.assertIn("1 problem(s)", out)
 
-    def test_hints_below_the_limit_pass(self):
+    def test_a_cluster_allows_closer_hints_than_the_rest_of_the_list(self):
+        # 0.46 of their bigrams: within the cluster limit, over the limit between clusters.
         groups = [("わかりやすく、はっきりしていること", "単純明快", "たんじゅんめいかい"),
-                  ("単純ではっきりしていて、わかりやすいこと", "簡単明瞭", "かんたんめいりょう")]
+                  ("単純ではっきりしていて、わかりやすいこと", "簡単明瞭", "かんたんめいりょう"),
+                  ("生涯にただ一度の巡り合い", "一期一会", "いちごいちえ")]
         status, out = self.run_check(groups, "単純明快 簡単明瞭\thints\n")
         self.assertEqual(status, 0, out)
+        status, out = self.run_check(groups, "単純明快 一期一会\thints\n")
+        self.assertEqual(status, 1)
+        self.assertIn("単純明快 (idiom 1, line 2) and 簡単明瞭 (idiom 2, line 5): hints outside one "
+                      "cluster share 0.46", out)
+
+    def test_the_whole_list_is_compared_only_with_a_clusters_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder, "jukugo.txt")
+            path.write_text(list_text(ALIKE), encoding="utf-8")
+            self.assertEqual(run_quietly(cj.check, path)[0], 0)
+
+    def test_cross_similarity_matches_the_pairwise_measure(self):
+        # The index that finds the pairs must measure what bigram_similarity measures.
+        groups = [("あいうえお", "一期一会", "よみ"), ("あいうえおか", "温故知新", "よみ"),
+                  ("かきくけこ", "山川草木", "よみ"), ("いうえおか", "以心伝心", "よみ")]
+        entries = cj.list_entries(list_text(groups).splitlines())
+        found = cj.cross_cluster_problems(entries, [])
+        expected = [
+            (first[2], second[2])
+            for first, second in combinations(entries, 2)
+            if cj.bigram_similarity(first[1], second[1]) > cj.CROSS_SIMILARITY_MAX
+        ]
+        self.assertEqual(len(found), len(expected))
+        for (first, second), problem in zip(expected, found):
+            self.assertIn(first, problem.split(" and ")[0])
+            self.assertIn(second, problem.split(" and ")[1])
 
     def test_each_bad_cluster_line_is_named(self):
         cases = [
@@ -233,6 +258,85 @@ class ClusterHints(unittest.TestCase):
         self.assertIn("hints of one cluster", out)
 
 
+class AnotherIdiomsTiles(unittest.TestCase):
+    """A hint holding another idiom's tiles sends the player to the wrong row, unless a person
+    judged the pair harmless."""
+
+    CASES = [
+        # idiom, its meaning, the other idiom, tiles listed (None: not listed)
+        # Two places of the repeated 堂 and 正: four tiles of 正正堂堂, two of them foreign.
+        ("公明正大", "誰に対しても堂々と正しいこと", "正正堂堂", 4),
+        ("孤軍奮闘", "助けのない中で、一人で懸命に頑張ること", "一生懸命", 3),
+        # 潔白 is two tiles only.
+        ("青天白日", "後ろ暗い点がなく、潔白であること", "清廉潔白", None),
+        # 一 and 得 are tiles of 一挙両得 too: any of them fits its own row.
+        ("一挙両得", "一度の行動で、利益を二つも得ること", "一得一失", None),
+        # 私 is a tile of 公平無私 too; 利 and 欲 are not.
+        ("公平無私", "私利を捨て、欲を出さずに判断すること", "私利私欲", 4),
+        ("公平無私", "私心を捨て、欲を出さずに判断すること", "私利私欲", None),
+    ]
+
+    def run_check(self, groups, exceptions_text=None):
+        with tempfile.TemporaryDirectory() as folder:
+            list_path = Path(folder, "jukugo.txt")
+            list_path.write_text(list_text(groups), encoding="utf-8")
+            clusters = Path(folder, "clusters.tsv")
+            clusters.write_text("", encoding="utf-8")
+            exceptions = Path(folder, cj.TILE_EXCEPTIONS_FILE)
+            if exceptions_text is not None:
+                exceptions.write_text(exceptions_text, encoding="utf-8")
+            return run_quietly(cj.check, list_path, clusters, exceptions)
+
+    def test_each_case(self):
+        for idiom, meaning, other, tiles in self.CASES:
+            with self.subTest(idiom=idiom, meaning=meaning):
+                groups = [(meaning, idiom, "よみ"), ("まったく別の言葉", other, "よみ")]
+                status, out = self.run_check(groups)
+                if tiles is None:
+                    self.assertEqual(status, 0, out)
+                else:
+                    self.assertEqual(status, 1)
+                    self.assertIn(
+                        f"{idiom} (idiom 1, line 2): hint holds {tiles} tiles of {other} "
+                        f"(idiom 2, line 5); judge it: {idiom} 「{meaning}」, {other} 「まったく別の言葉」",
+                        out)
+
+    def test_an_exception_is_honoured_and_a_stale_one_fails(self):
+        groups = [("助けのない中で、一人で懸命に頑張ること", "孤軍奮闘", "こぐんふんとう"),
+                  ("命がけで打ち込むこと", "一生懸命", "いっしょうけんめい"),
+                  ("生涯にただ一度の巡り合い", "一期一会", "いちごいちえ")]
+        cases = [
+            # exceptions file, what the check finds (None: passes)
+            ("# judged\n孤軍奮闘\t一生懸命\t懸命 is the word for trying hard\n", None),
+            ("孤軍奮闘\t一期一会\tjudged once\n", "hint holds 3 tiles of 一生懸命"),
+            ("孤軍奮闘\t一生懸命\tok\n一期一会\t孤軍奮闘\tjudged once\n",
+             "tile_exceptions.tsv: 一期一会's hint no longer holds tiles of 孤軍奮闘; remove the line"),
+            ("孤軍奮闘\t一生懸命\n", "tile_exceptions.tsv:1: expected idiom<TAB>other idiom<TAB>reason"),
+        ]
+        for exceptions_text, finding in cases:
+            with self.subTest(exceptions=exceptions_text):
+                status, out = self.run_check(groups, exceptions_text)
+                if finding is None:
+                    self.assertEqual(status, 0, out)
+                else:
+                    self.assertEqual(status, 1)
+                    self.assertIn(finding, out)
+
+    def test_the_build_reads_the_exceptions_beside_the_batches(self):
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "batch01.tsv").write_text(
+                "孤軍奮闘\tこぐんふんとう\t一人で懸命に頑張ること\n"
+                "一生懸命\tいっしょうけんめい\t命がけで打ち込むこと\n", encoding="utf-8")
+            Path(folder, "clusters.tsv").write_text("", encoding="utf-8")
+            status, out = run_quietly(cj.build, folder, Path(folder, "jukugo.txt"))
+            self.assertEqual(status, 1)
+            self.assertIn("judge it", out)
+            Path(folder, cj.TILE_EXCEPTIONS_FILE).write_text(
+                "孤軍奮闘\t一生懸命\tjudged harmless\n", encoding="utf-8")
+            status, out = run_quietly(cj.build, folder, Path(folder, "jukugo.txt"))
+        self.assertEqual(status, 0, out)
+
+
 class BadFiles(unittest.TestCase):
     """A file the script cannot use gets one line and a failing status, never a traceback."""
 
@@ -257,6 +361,12 @@ class BadFiles(unittest.TestCase):
                 (("check", str(ROOT / "Data" / "jukugo.txt"), str(Path(folder, "none.tsv"))),
                  "cannot read"),
                 (("check", str(ROOT / "Data" / "jukugo.txt"), str(bad_batches / "batch01.tsv")),
+                 "cannot read"),
+                (("check", str(ROOT / "Data" / "jukugo.txt"),
+                  str(ROOT / "data_files" / "idioms" / cj.CLUSTERS_FILE), str(bad_batches / "batch01.tsv")),
+                 "cannot read"),
+                (("check", str(ROOT / "Data" / "jukugo.txt"),
+                  str(ROOT / "data_files" / "idioms" / cj.CLUSTERS_FILE), folder),
                  "cannot read"),
             ]
             for args, message in cases:
@@ -457,6 +567,12 @@ class ShippedList(unittest.TestCase):
         clusters, problems = cj.read_clusters(ROOT / "data_files" / "idioms" / cj.CLUSTERS_FILE)
         self.assertEqual(problems, [])
         self.assertTrue(clusters)
+
+    def test_tile_exceptions_file_reads(self):
+        path = ROOT / "data_files" / "idioms" / cj.TILE_EXCEPTIONS_FILE
+        self.assertTrue(path.exists())
+        _, problems = cj.read_tile_exceptions(path)
+        self.assertEqual(problems, [])
 
     def test_exceptions_file_reads(self):
         exceptions = cj.read_exceptions(ROOT / "data_files" / "idioms" / "dict_exceptions.tsv")
