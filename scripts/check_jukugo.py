@@ -30,8 +30,9 @@ caught before it reaches a player.
       tiles its own idiom lacks: the player would set them in the wrong row.
       Such a pair fails unless a person judged it harmless in the tile
       exceptions file (idiom<TAB>other idiom<TAB>reason); an exception no
-      longer needed fails too, so the file stays short. The build checks with <batch folder>/clusters.tsv and
-      <batch folder>/tile_exceptions.tsv when they are there.
+      longer needed fails too, so the file stays short. The build checks
+      with <batch folder>/clusters.tsv and <batch folder>/tile_exceptions.tsv
+      when they are there.
   check_jukugo.py dict <jukugo.txt> <exceptions.tsv> [edict file [skk file]]
       Compares the list with EDICT (Debian package "edict", read from
       /usr/share/edict/edict unless a file is named): reports each idiom that
@@ -72,13 +73,16 @@ CLUSTERS_FILE = "clusters.tsv"
 # Two hints of one cluster sharing more of their character bigrams than this
 # read as one hint told twice; a player could not say which idiom each wants.
 CLUSTER_SIMILARITY_MAX = 0.5
-# Outside a cluster hints have to differ more: at 0.3 two hints share their
-# wording, not only a word (the list had twelve such pairs, most of them idioms
-# a player could swap); idioms that alike in sense go into one cluster.
+# Outside a cluster hints have to differ more. Above 0.3 two hints share their
+# wording, not only a word: the list of 850 had 12 such pairs, most of them idioms
+# a player could swap (論旨明快 and 旗幟鮮明, 金城鉄壁 and 金剛不壊), where 0.4
+# and 0.5 caught only one. Idioms that alike in sense go into one cluster.
 CROSS_SIMILARITY_MAX = 0.3
-# A hint holding this many of another idiom's tiles (counting places) points
-# at that idiom; tiles its own idiom has too fit its own row and mislead no one,
-# so at least FOREIGN_TILES_MIN of them must be tiles it lacks.
+# A hint holding this many of another idiom's tiles (counting places) points at
+# that idiom. At two, every hint with a 一 in it would point at each 一X一Y idiom
+# (3,489 pairs of the 850, far too many to judge); at three the list had 83.
+# Tiles its own idiom has too fit its own row and mislead no one, so at least
+# FOREIGN_TILES_MIN of them must be tiles it lacks (64 of the 83).
 OTHER_TILES_MIN = 3
 FOREIGN_TILES_MIN = 2
 TILE_EXCEPTIONS_FILE = "tile_exceptions.tsv"
@@ -398,6 +402,17 @@ def tile_problems(entries, exceptions):
     return problems
 
 
+def read_beside_list(reader, path):
+    """What reader makes of a file read with the list, or None once it said why it cannot."""
+    try:
+        return reader(path)
+    except OSError as error:
+        print(f"cannot read {path}: {error.strerror}")
+    except UnicodeDecodeError as error:
+        print(f"cannot read {path}: not UTF-8 ({error.reason})")
+    return None
+
+
 def check(list_path, clusters_path=None, tile_exceptions_path=None):
     try:
         raw = Path(list_path).read_bytes()
@@ -407,22 +422,14 @@ def check(list_path, clusters_path=None, tile_exceptions_path=None):
     clusters = []
     problems = []
     if clusters_path is not None:
-        try:
-            clusters, problems = read_clusters(clusters_path)
-        except OSError as error:
-            print(f"cannot read {clusters_path}: {error.strerror}")
+        read_clusters_file = read_beside_list(read_clusters, clusters_path)
+        read_exceptions_file = read_clusters_file and read_beside_list(
+            read_tile_exceptions, tile_exceptions_path
+        )
+        if read_exceptions_file is None:
             return 1
-        except UnicodeDecodeError as error:
-            print(f"cannot read {clusters_path}: not UTF-8 ({error.reason})")
-            return 1
-        try:
-            exceptions, exception_problems = read_tile_exceptions(tile_exceptions_path)
-        except OSError as error:
-            print(f"cannot read {tile_exceptions_path}: {error.strerror}")
-            return 1
-        except UnicodeDecodeError as error:
-            print(f"cannot read {tile_exceptions_path}: not UTF-8 ({error.reason})")
-            return 1
+        clusters, problems = read_clusters_file
+        exceptions, exception_problems = read_exceptions_file
         problems += exception_problems
     line_findings, lines = line_problems(raw)
     problems = line_findings + group_problems(lines) + problems
