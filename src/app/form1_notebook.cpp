@@ -29,8 +29,9 @@ void TForm1::RecordQuestion(const std::array<bool, 4>& rowRight, bool toldOfSavi
   // write milliseconds); waiting for it here keeps the whole notebook from being copied.
   const bool earlierWriteFailed = notebookWriter_.takeFailure();
   const bool earlierToldOfSaving = std::exchange(lastWriteToldOfSaving_, toldOfSaving);
+  const QDateTime now = host_.now();
   recordQuestion(notebook_, Mondai, rowRight, Renshu ? PlayKind::Practice : PlayKind::Real,
-                 host_.now().date());
+                 now.date(), now.time());
   // Written off the judgement's path: a kill before it lands loses this question's counts only.
   if (notebookWritable_) notebookWriter_.save(DataFolda, notebook_);
   if (earlierWriteFailed) TellNotebookSaveFailed(earlierToldOfSaving);
