@@ -1,4 +1,4 @@
-// 熟語帳: recording each finished question, and the practice of the missed idioms.
+// 熟語帳: recording each finished question, and the review of the idioms due.
 #include <QDir>
 #include <QHash>
 #include <utility>
@@ -9,6 +9,7 @@
 #include "notebook/notebook_file.h"
 #include "notebook/notebook_page.h"
 #include "notebook/notebook_store.h"
+#include "notebook/review_choice.h"
 #include "pool/question_choice.h"
 #include "secondary/form2.h"
 
@@ -62,7 +63,10 @@ void TForm1::BtnJukugochoClick() {
   if (!form2_->JukugoRenshuRequested()) return;
   // A pump of the page may have started something that a practice must not cut into.
   if (Judging || FileSaving || Shutudaithu) return;
-  StartNotebookPractice(mostMissed(notebook_, static_cast<int>(notebook_.size())));
+  QStringList order;
+  order.reserve(pool.size());
+  for (const PoolIdiom& p : pool) order << p.idiom;
+  StartNotebookPractice(chooseReview(notebook_, order, host_.now().date(), 4).idioms);
 }
 
 int TForm1::NotebookPracticeCount() const {

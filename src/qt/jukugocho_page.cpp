@@ -119,7 +119,8 @@ constexpr Qt::Edges kAcross = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
 constexpr Qt::Edges kTopLeft = Qt::LeftEdge | Qt::TopEdge;
 constexpr Qt::Edges kTopRight = Qt::TopEdge | Qt::RightEdge;
 constexpr Qt::Edges kAllSides = kAcross | Qt::BottomEdge;
-constexpr Qt::Edges kBottom = Qt::BottomEdge;
+constexpr Qt::Edges kBottomRight = Qt::BottomEdge | Qt::RightEdge;
+constexpr Qt::Edges kAlongTheBottom = Qt::LeftEdge | Qt::BottomEdge | Qt::RightEdge;
 
 }  // namespace
 
@@ -157,6 +158,8 @@ void JukugochoPage::buildControls(QWidget* dialog) {
   connect(search_, &QLineEdit::textEdited, this, typed);
   found_ = new QLabel(dialog);
   found_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  due_ = new QLabel(dialog);
+  due_->setWordWrap(true);
   practice_ = new QPushButton(dialog);
   practice_->setAutoDefault(false);
   connect(practice_, &QPushButton::clicked, this,
@@ -216,6 +219,7 @@ void JukugochoPage::syncSizes() {
   search_->setFont(viewport_.font(form_.EditJukugoSearch.font));
   found_->setFont(viewport_.font(form_.LblJukugoFound.font));
   practice_->setFont(viewport_.font(form_.BtnJukugoRenshu.font));
+  due_->setFont(viewport_.font(form_.LblJukugoDue.font));
   table_->setFont(viewport_.font(ui::Font{}));  // as the results table
   table_->verticalHeader()->setDefaultSectionSize(viewport_.pixels(kRowHeight));
   QHeaderView* header = table_->horizontalHeader();
@@ -237,8 +241,10 @@ void JukugochoPage::sync() {
   place(found_, form_.LblJukugoFound, viewport_, kTopRight);
   found_->setText(form_.LblJukugoFound.text);
   place(table_, form_.GridJukugocho, viewport_, kAllSides);
-  place(practice_, form_.BtnJukugoRenshu, viewport_, kBottom);
+  place(practice_, form_.BtnJukugoRenshu, viewport_, kBottomRight);
   practice_->setText(form_.BtnJukugoRenshu.caption);
+  place(due_, form_.LblJukugoDue, viewport_, kAlongTheBottom);
+  due_->setText(form_.LblJukugoDue.text);
   syncRows();
   if (form_.EditJukugoSearch.focusRequests != shownFocusRequests_) {
     shownFocusRequests_ = form_.EditJukugoSearch.focusRequests;

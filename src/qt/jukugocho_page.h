@@ -57,6 +57,7 @@ class JukugochoPage : public QObject {
   QTableView* table_ = nullptr;
   NotebookTableModel* rows_ = nullptr;
   QPushButton* practice_ = nullptr;
+  QLabel* due_ = nullptr;
   int shownVersion_ = -1;
   int shownFocusRequests_ = -1;
   double shownScale_ = 0;

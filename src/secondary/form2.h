@@ -48,7 +48,7 @@ class TForm2 {
   // The player opened a row (Enter or a double-click).
   void GridJukugochoOpenRow(int shownIndex);
   void BtnJukugoRenshuClick();
-  // Whether the page closed by asking for a practice of the missed idioms.
+  // Whether the page closed by asking for a review.
   bool JukugoRenshuRequested() const { return jukugoRenshuRequested_; }
 
   // Closing from inside (a button, or the close box through the widget layer): asks
@@ -71,7 +71,8 @@ class TForm2 {
   ui::Edit EditJukugoSearch;
   ui::Label LblJukugoFound;
   ui::Control GridJukugocho;
-  TextButton BtnJukugoRenshu;
+  TextButton BtnJukugoRenshu;  // 「復習」
+  ui::Label LblJukugoDue;      // how many idioms the review has due today
   NotebookPage Jukugocho;
   // Bumped whenever the rows shown change, so that the widget layer reloads them.
   int JukugochoVersion = 0;
@@ -88,6 +89,7 @@ class TForm2 {
   void DesignJukugocho();
   void SetJukugochoVisibility(bool visible);
   void JukugochoChanged();
+  void ShowJukugoSummary();
   // Replaces the memo's lines; like a change of the text by the player, it fires MemoHelpChange.
   void SetMemoLines(const QStringList& lines);
   bool LoadMemo(const QString& path);

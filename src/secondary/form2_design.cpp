@@ -59,7 +59,7 @@ void TForm2::FormCreate() {
 std::vector<ui::Control*> TForm2::AllControls() {
   return {&MemoHelp,          &StringGrid1,          &BtnTuikaOK,       &BtnTuikaCancel,
           &LblJukugoProgress, &ComboBoxJukugoFilter, &EditJukugoSearch, &LblJukugoFound,
-          &GridJukugocho,     &BtnJukugoRenshu};
+          &GridJukugocho,     &BtnJukugoRenshu,      &LblJukugoDue};
 }
 
 QString TForm2::DataFile(const QString& name) const {

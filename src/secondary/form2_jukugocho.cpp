@@ -1,5 +1,5 @@
-// 熟語帳's page: the idioms met, filtered, searched and sorted, and the way to a practice of
-// the missed ones.
+// 熟語帳's page: the idioms met, filtered, searched and sorted, and the way to a review of the
+// idioms due.
 #include "notebook/notebook_texts.h"
 #include "secondary/form2.h"
 
@@ -8,7 +8,7 @@ constexpr double kMargin = 8;
 constexpr double kLineHeight = 28;
 constexpr double kFilterWidth = 200;
 constexpr double kFoundWidth = 64;
-constexpr double kButtonWidth = 240;
+constexpr double kButtonWidth = 120;
 constexpr double kButtonHeight = 41;
 constexpr double kPageFontSize = 12;
 }  // namespace
@@ -44,18 +44,23 @@ void TForm2::DesignJukugocho() {
   GridJukugocho.setBounds(0, gridY, Form.clientWidth, buttonY - kMargin - gridY);
   GridJukugocho.hint = notebook_texts::kTableName;
 
+  // The review's button at the right, what it will deal told beside it.
   BtnJukugoRenshu.name = QStringLiteral("BtnJukugoRenshu");
-  BtnJukugoRenshu.caption = notebook_texts::kPractice;
+  BtnJukugoRenshu.caption = notebook_texts::kReview;
   BtnJukugoRenshu.font.size = 14;
-  BtnJukugoRenshu.setBounds((Form.clientWidth - kButtonWidth) / 2, buttonY, kButtonWidth,
-                            kButtonHeight);
+  const double buttonX = Form.clientWidth - kButtonWidth - kMargin;
+  BtnJukugoRenshu.setBounds(buttonX, buttonY, kButtonWidth, kButtonHeight);
+  LblJukugoDue.name = QStringLiteral("LblJukugoDue");
+  LblJukugoDue.setBounds(kMargin, buttonY, buttonX - 2 * kMargin, kButtonHeight);
+  LblJukugoDue.font.size = kPageFontSize;
+  LblJukugoDue.wordWrap = true;
   SetJukugochoVisibility(false);
 }
 
 void TForm2::SetJukugochoVisibility(bool visible) {
   for (ui::Control* c : std::initializer_list<ui::Control*>{
            &LblJukugoProgress, &ComboBoxJukugoFilter, &EditJukugoSearch, &LblJukugoFound,
-           &GridJukugocho, &BtnJukugoRenshu})
+           &GridJukugocho, &BtnJukugoRenshu, &LblJukugoDue})
     c->visible = visible;
 }
 
@@ -63,18 +68,28 @@ void TForm2::ShowJukugocho(const QVector<PoolIdiom>& pool, const Notebook& noteb
   SetRoleVisibility(false, false, false);
   SetJukugochoVisibility(true);
   jukugoRenshuRequested_ = false;
-  Jukugocho.setSource(pool, notebook);
+  Jukugocho.setSource(pool, notebook, host_.now().date());
   Jukugocho.setFilter(static_cast<NotebookFilter>(ComboBoxJukugoFilter.itemIndex));
   EditJukugoSearch.text.clear();
   Jukugocho.setSearch(EditJukugoSearch.text);
-  const NotebookSummary& s = Jukugocho.summary();
-  LblJukugoProgress.text =
-      notebook_texts::kProgress.arg(s.pool).arg(s.met).arg(s.solved).arg(s.missed);
-  BtnJukugoRenshu.enabled = s.missed > 0;
+  ShowJukugoSummary();
   ++EditJukugoSearch.focusRequests;
   Form.caption = notebook_texts::kCaption;
   JukugochoChanged();
   ShowModal();
+}
+
+void TForm2::ShowJukugoSummary() {
+  const NotebookSummary& s = Jukugocho.summary();
+  const NotebookFigures& f = Jukugocho.figures();
+  LblJukugoProgress.text = notebook_texts::kProgress.arg(
+      notebook_texts::kFilterRows.value(ComboBoxJukugoFilter.itemIndex), QString::number(f.rows),
+      QString::number(f.real.right), QString::number(f.real.missed),
+      QString::number(f.practice.right), QString::number(f.practice.missed));
+  LblJukugoDue.text = s.due > 0          ? notebook_texts::kDue.arg(s.due)
+                      : s.reviewable > 0 ? notebook_texts::kNothingDue
+                                         : notebook_texts::kNothingToReview;
+  BtnJukugoRenshu.enabled = s.reviewable > 0;
 }
 
 void TForm2::JukugochoChanged() {
@@ -86,6 +101,7 @@ void TForm2::ComboBoxJukugoFilterChange(int itemIndex) {
   if (itemIndex < 0 || itemIndex >= ComboBoxJukugoFilter.items.size()) return;
   ComboBoxJukugoFilter.itemIndex = itemIndex;
   Jukugocho.setFilter(static_cast<NotebookFilter>(itemIndex));
+  ShowJukugoSummary();
   JukugochoChanged();
 }
 
@@ -107,7 +123,7 @@ void TForm2::GridJukugochoOpenRow(int shownIndex) {
 }
 
 void TForm2::BtnJukugoRenshuClick() {
-  if (Jukugocho.summary().missed == 0) return;
+  if (Jukugocho.summary().reviewable == 0) return;
   jukugoRenshuRequested_ = true;
   Close();
 }

@@ -10,9 +10,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QDate kToday(2026, 12, 18);
+
+NotebookEntry scheduled(int box, QDate due, QTime time, int missed = 0, bool learned = false) {
+  NotebookEntry e{{missed + 1, 1, missed}, {},  QDate(2026, 12, 1), QDate(2026, 12, 17),
+                  {box, due, learned},     time};
+  return e;
+}
 }  // namespace
 
 Q_DECLARE_METATYPE(ReviewState)
+Q_DECLARE_METATYPE(Notebook)
 
 class ReviewScheduleTest : public QObject {
   Q_OBJECT
@@ -111,6 +118,55 @@ class ReviewScheduleTest : public QObject {
     const auto nb = parseNotebook("kuminarabe jukugocho 1\n" + line + '\n');
     QVERIFY(nb);
     QCOMPARE(nb->value(u"一石二鳥"_s).review, state);
+  }
+
+  // Due first, the longest overdue first; then the weakest of the rest. In the pool 甲 comes
+  // before 丁, against their characters' codes, so that a tie broken by the codes would show.
+  void aReviewDealsWhatIsDueThenTheWeakest_data() {
+    QTest::addColumn<Notebook>("notebook");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("dealt");
+    QTest::addColumn<int>("due");
+    const QTime t(10, 0);
+    Notebook nb;
+    nb[u"丁丁丁丁"_s] = scheduled(1, kToday, t);                // due today
+    nb[u"丙丙丙丙"_s] = scheduled(2, kToday.addDays(-5), t);    // five days overdue
+    nb[u"乙乙乙乙"_s] = scheduled(3, kToday.addDays(1), t, 4);  // not due, box 3, missed often
+    nb[u"甲甲甲甲"_s] = scheduled(2, kToday.addDays(2), t);     // not due, box 2
+    nb[u"戊戊戊戊"_s] = scheduled(1, kToday, t, 0, true);       // learned
+    nb[u"己己己己"_s] = scheduled(2, kToday.addDays(1), t);     // not due, nearer than 甲
+    QTest::newRow("overdue, due, then the lower box and the nearer day")
+        << nb << 4 << QStringList{u"丙丙丙丙"_s, u"丁丁丁丁"_s, u"己己己己"_s, u"甲甲甲甲"_s} << 2;
+    QTest::newRow("fewer asked") << nb << 1 << QStringList{u"丙丙丙丙"_s} << 1;
+    QTest::newRow("more asked than there are: never the learned one")
+        << nb << 9
+        << QStringList{u"丙丙丙丙"_s, u"丁丁丁丁"_s, u"己己己己"_s, u"甲甲甲甲"_s, u"乙乙乙乙"_s}
+        << 2;
+    Notebook ties;
+    ties[u"丁丁丁丁"_s] = scheduled(1, kToday, t);
+    ties[u"甲甲甲甲"_s] = scheduled(1, kToday, t);
+    ties[u"丙丙丙丙"_s] = scheduled(1, kToday, t.addSecs(-60));
+    QTest::newRow("a tie goes to the one met longest ago, then the pool's order")
+        << ties << 3 << QStringList{u"丙丙丙丙"_s, u"甲甲甲甲"_s, u"丁丁丁丁"_s} << 3;
+    Notebook nothingDue;
+    nothingDue[u"甲甲甲甲"_s] = scheduled(3, kToday.addDays(3), t, 2);
+    nothingDue[u"乙乙乙乙"_s] = scheduled(3, kToday.addDays(3), t, 5);
+    nothingDue[u"丙丙丙丙"_s] = scheduled(5, kToday.addDays(1), t);
+    QTest::newRow("nothing due: the weakest anyway, the more missed first")
+        << nothingDue << 2 << QStringList{u"乙乙乙乙"_s, u"甲甲甲甲"_s} << 0;
+    QTest::newRow("not in the pool: never dealt")
+        << Notebook{{u"外外外外"_s, scheduled(1, kToday, t)}} << 4 << QStringList{} << 0;
+  }
+  void aReviewDealsWhatIsDueThenTheWeakest() {
+    QFETCH(Notebook, notebook);
+    QFETCH(int, count);
+    QFETCH(QStringList, dealt);
+    QFETCH(int, due);
+    const QStringList pool = {u"己己己己"_s, u"戊戊戊戊"_s, u"甲甲甲甲"_s,
+                              u"丙丙丙丙"_s, u"乙乙乙乙"_s, u"丁丁丁丁"_s};
+    const ReviewChoice choice = chooseReview(notebook, pool, kToday, count);
+    QCOMPARE(choice.idioms, dealt);
+    QCOMPARE(choice.due, due);
   }
 };
 

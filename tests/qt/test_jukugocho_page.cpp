@@ -157,7 +157,7 @@ class TestJukugochoPage : public QObject {
     QCOMPARE(openedMeaning, u"言葉なしに通じ合う"_s);
     QCOMPARE(spoken,
              u"以心伝心、いしんでんしん、◎0回、×0回、まだ出会っていません、言葉なしに通じ合う"_s);
-    QCOMPARE(afterTable, notebook_texts::kPractice);
+    QCOMPARE(afterTable, notebook_texts::kReview);
   }
 
   void theTableGrowsWithTheWindow_data() {
@@ -191,7 +191,7 @@ class TestJukugochoPage : public QObject {
       for (const PoolIdiom& p : kPool)
         longestMeaning = qMax(longestMeaning, table->fontMetrics().horizontalAdvance(p.meaning));
       tableAfter = table->geometry();
-      buttonAfter = buttonReading(d, notebook_texts::kPractice)->geometry();
+      buttonAfter = buttonReading(d, notebook_texts::kReview)->geometry();
       windowAfter = d.size();
       d.close();
     });
@@ -214,7 +214,7 @@ class TestJukugochoPage : public QObject {
   void thePracticeButtonClosesThePageAskingForIt() {
     DialogScene s;
     s.showForReal([&](Form2Dialog& d) {
-      QPushButton* practice = buttonReading(d, notebook_texts::kPractice);
+      QPushButton* practice = buttonReading(d, notebook_texts::kReview);
       QVERIFY(practice && practice->isVisible() && practice->isEnabled());
       QTest::mouseClick(practice, Qt::LeftButton);
     });
