@@ -171,3 +171,40 @@ QString NotebookPage::spokenRow(int shownIndex) const {
       .arg(r.entry.real.missed)
       .arg(extra, cellText(shownIndex, NotebookColumn::Meaning));
 }
+
+QString NotebookPage::detailCounts(int shownIndex) const {
+  const NotebookEntry& e = shownRow(shownIndex).entry;
+  QStringList n;
+  for (const NotebookCounts* c : {&e.real, &e.practice})
+    n << QString::number(c->played) << QString::number(c->right) << QString::number(c->missed);
+  return notebook_texts::kDetailCounts.arg(n[0], n[1], n[2], n[3], n[4], n[5]);
+}
+
+QString NotebookPage::detailDays(int shownIndex) const {
+  const NotebookRow& r = shownRow(shownIndex);
+  if (!r.met || !r.entry.last.isValid()) return notebook_texts::kDetailNotMet;
+  QString last = notebookDayText(r.entry.last);
+  if (r.entry.lastTime.isValid()) last += QLatin1Char(' ') + notebookTimeText(r.entry.lastTime);
+  return notebook_texts::kDetailDays.arg(notebookDayText(r.entry.first), last);
+}
+
+QString NotebookPage::detailReview(int shownIndex) const {
+  const ReviewState& review = shownRow(shownIndex).entry.review;
+  if (!review.scheduled()) return notebook_texts::kDetailNotScheduled;
+  if (review.learned) return notebook_texts::kDetailLearned;
+  if (reviewDue(review, today_))
+    return notebook_texts::kDetailDueToday.arg(review.box).arg(kReviewBoxes);
+  return notebook_texts::kDetailReview.arg(review.box)
+      .arg(kReviewBoxes)
+      .arg(notebookDayText(review.due));
+}
+
+void NotebookPage::setLearned(int shownIndex, bool learned) {
+  if (shownIndex < 0 || shownIndex >= shown_.size()) return;
+  ReviewState& review = rows_[shown_[shownIndex]].entry.review;
+  if (!review.scheduled() || review.learned == learned) return;
+  const bool wasDue = reviewDue(review, today_);
+  review.learned = learned;
+  summary_.reviewable += learned ? -1 : 1;
+  summary_.due += int(reviewDue(review, today_)) - int(wasDue);
+}

@@ -77,6 +77,12 @@ class NotebookPage {
   QString cellText(int shownIndex, NotebookColumn column) const;
   // A row as a screen reader says it: idiom, reading, counts, meaning.
   QString spokenRow(int shownIndex) const;
+  // The pane of one row: its counts, its days and where it stands in the review schedule.
+  QString detailCounts(int shownIndex) const;
+  QString detailDays(int shownIndex) const;
+  QString detailReview(int shownIndex) const;
+  // The player's 「覚えた」 for a met row; the summary follows.
+  void setLearned(int shownIndex, bool learned);
 
  private:
   bool passesFilter(const NotebookRow& row) const;

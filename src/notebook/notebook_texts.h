@@ -39,6 +39,19 @@ inline const QString kSpokenRow = QStringLiteral("%1、%2、◎%3回、×%4回%5
 inline const QString kSpokenPractice = QStringLiteral("、練習で◎%1回、×%2回");
 inline const QString kSpokenNotMet = QStringLiteral("、まだ出会っていません");
 inline const QString kReview = QStringLiteral("復習");
+// The pane of the selected idiom. %1 times, %2 ◎, %3 × in real play; %4 %5 %6 in practice.
+inline const QString kDetailCounts = QStringLiteral("本番 %1回（◎%2・×%3）　練習 %4回（◎%5・×%6）");
+// %1 the first day, %2 the last day and its time.
+inline const QString kDetailDays = QStringLiteral("初めて %1　最後 %2");
+inline const QString kDetailNotMet = QStringLiteral("まだ出会っていません");
+// %1 the box, %2 of how many, %3 the day it is due.
+inline const QString kDetailReview = QStringLiteral("復習：%1／%2の箱、%3から");
+inline const QString kDetailDueToday = QStringLiteral("復習：%1／%2の箱、今日の復習に出ます");
+inline const QString kDetailLearned = QStringLiteral("覚えた：本番で間違えるまで復習に出ません");
+inline const QString kDetailNotScheduled = QStringLiteral("復習：まだ予定がありません");
+inline const QString kLearned = QStringLiteral("覚えた");
+inline const QString kOpenFromResults = QStringLiteral("熟語帳を開く");
+inline const QString kDetailName = QStringLiteral("選んだ熟語");
 // %1 idioms due for review today.
 inline const QString kDue = QStringLiteral("今日の復習 %1語");
 inline const QString kNothingDue =

@@ -11,6 +11,12 @@ constexpr double kFoundWidth = 64;
 constexpr double kButtonWidth = 120;
 constexpr double kButtonHeight = 41;
 constexpr double kPageFontSize = 12;
+constexpr double kDetailHeight = 156;
+constexpr double kDetailIdiomWidth = 128;
+constexpr double kDetailIdiomSize = 28;
+constexpr double kDetailTextSize = 14;
+constexpr double kSeisekiButtonWidth = 200;
+constexpr double kSeisekiButtonY = 256;
 }  // namespace
 
 void TForm2::DesignJukugocho() {
@@ -41,8 +47,10 @@ void TForm2::DesignJukugocho() {
   const double gridY = y + kLineHeight + 6;
   const double buttonY = Form.clientHeight - kButtonHeight - kMargin;
   GridJukugocho.name = QStringLiteral("GridJukugocho");
-  GridJukugocho.setBounds(0, gridY, Form.clientWidth, buttonY - kMargin - gridY);
+  const double detailY = buttonY - kMargin - kDetailHeight;
+  GridJukugocho.setBounds(0, gridY, Form.clientWidth, detailY - kMargin - gridY);
   GridJukugocho.hint = notebook_texts::kTableName;
+  DesignJukugoDetail(detailY, kDetailHeight);
 
   // The review's button at the right, what it will deal told beside it.
   BtnJukugoRenshu.name = QStringLiteral("BtnJukugoRenshu");
@@ -54,13 +62,50 @@ void TForm2::DesignJukugocho() {
   LblJukugoDue.setBounds(kMargin, buttonY, buttonX - 2 * kMargin, kButtonHeight);
   LblJukugoDue.font.size = kPageFontSize;
   LblJukugoDue.wordWrap = true;
+  // The results' way in: a button a player finds where the scores are, under the table.
+  BtnSeisekiJukugocho.name = QStringLiteral("BtnSeisekiJukugocho");
+  BtnSeisekiJukugocho.caption = notebook_texts::kOpenFromResults;
+  BtnSeisekiJukugocho.font.size = 18;
+  BtnSeisekiJukugocho.setBounds((Form.clientWidth - kSeisekiButtonWidth) / 2, kSeisekiButtonY,
+                                kSeisekiButtonWidth, kButtonHeight);
+  BtnSeisekiJukugocho.visible = false;
   SetJukugochoVisibility(false);
+}
+
+// The selected idiom: its four characters large with its 「覚えた」 below, and beside them the
+// whole reading, the whole meaning (wrapped) and its figures.
+void TForm2::DesignJukugoDetail(double y, double height) {
+  const double textX = kMargin + kDetailIdiomWidth + kMargin;
+  const double textWidth = Form.clientWidth - textX - kMargin;
+  LblJukugoDetailIdiom.name = QStringLiteral("LblJukugoDetailIdiom");
+  LblJukugoDetailIdiom.setBounds(kMargin, y, kDetailIdiomWidth, 2 * kLineHeight);
+  LblJukugoDetailIdiom.font.size = kDetailIdiomSize;
+  LblJukugoDetailIdiom.align = ui::TextAlign::Center;
+  CheckBoxJukugoLearned.name = QStringLiteral("CheckBoxJukugoLearned");
+  CheckBoxJukugoLearned.text = notebook_texts::kLearned;
+  CheckBoxJukugoLearned.setBounds(kMargin + 16, y + 2 * kLineHeight + 8, kDetailIdiomWidth - 16,
+                                  kLineHeight);
+  LblJukugoDetailReading.name = QStringLiteral("LblJukugoDetailReading");
+  LblJukugoDetailReading.setBounds(textX, y, textWidth, kLineHeight);
+  LblJukugoDetailReading.font.size = kDetailTextSize;
+  LblJukugoDetailMeaning.name = QStringLiteral("LblJukugoDetailMeaning");
+  LblJukugoDetailMeaning.setBounds(textX, y + kLineHeight, textWidth, 2 * kLineHeight);
+  LblJukugoDetailMeaning.font.size = kDetailTextSize;
+  LblJukugoDetailMeaning.wordWrap = true;
+  LblJukugoDetailMeaning.verticalAlign = ui::TextAlign::Leading;
+  LblJukugoDetailCounts.name = QStringLiteral("LblJukugoDetailCounts");
+  LblJukugoDetailCounts.setBounds(textX, y + 3 * kLineHeight, textWidth, height - 3 * kLineHeight);
+  LblJukugoDetailCounts.font.size = kPageFontSize;
+  LblJukugoDetailCounts.wordWrap = true;
+  LblJukugoDetailCounts.verticalAlign = ui::TextAlign::Leading;
 }
 
 void TForm2::SetJukugochoVisibility(bool visible) {
   for (ui::Control* c : std::initializer_list<ui::Control*>{
            &LblJukugoProgress, &ComboBoxJukugoFilter, &EditJukugoSearch, &LblJukugoFound,
-           &GridJukugocho, &BtnJukugoRenshu, &LblJukugoDue})
+           &GridJukugocho, &BtnJukugoRenshu, &LblJukugoDue, &LblJukugoDetailIdiom,
+           &LblJukugoDetailReading, &LblJukugoDetailMeaning, &LblJukugoDetailCounts,
+           &CheckBoxJukugoLearned})
     c->visible = visible;
 }
 
@@ -68,6 +113,8 @@ void TForm2::ShowJukugocho(const QVector<PoolIdiom>& pool, const Notebook& noteb
   SetRoleVisibility(false, false, false);
   SetJukugochoVisibility(true);
   jukugoRenshuRequested_ = false;
+  learnedChanges_.clear();
+  JukugoSelected = -1;
   Jukugocho.setSource(pool, notebook, host_.now().date());
   Jukugocho.setFilter(static_cast<NotebookFilter>(ComboBoxJukugoFilter.itemIndex));
   EditJukugoSearch.text.clear();
@@ -94,7 +141,53 @@ void TForm2::ShowJukugoSummary() {
 
 void TForm2::JukugochoChanged() {
   LblJukugoFound.text = notebook_texts::kFound.arg(Jukugocho.shown().size());
+  // The cursor keeps its place in the list (its row opened, or the rows sorted or searched).
+  const int rows = static_cast<int>(Jukugocho.shown().size());
+  if (JukugoSelected < 0 || JukugoSelected >= rows) JukugoSelected = rows > 0 ? 0 : -1;
+  ShowJukugoDetail();
   ++JukugochoVersion;
+}
+
+void TForm2::ShowJukugoDetail() {
+  const int i = JukugoSelected;
+  const bool any = i >= 0 && i < Jukugocho.shown().size();
+  LblJukugoDetailIdiom.text = any ? Jukugocho.shownRow(i).idiom.idiom : QString();
+  LblJukugoDetailReading.text = any ? Jukugocho.shownRow(i).idiom.reading : QString();
+  LblJukugoDetailMeaning.text = any ? Jukugocho.cellText(i, NotebookColumn::Meaning) : QString();
+  LblJukugoDetailCounts.text = any ? QStringList{Jukugocho.detailCounts(i), Jukugocho.detailDays(i),
+                                                 Jukugocho.detailReview(i)}
+                                         .join(QLatin1Char('\n'))
+                                   : QString();
+  const ReviewState* review = any ? &Jukugocho.shownRow(i).entry.review : nullptr;
+  CheckBoxJukugoLearned.checked = review && review->learned;
+  CheckBoxJukugoLearned.enabled = review && review->scheduled();
+  // The check box says what the pane shows, so that a reader hears it with the box.
+  CheckBoxJukugoLearned.hint =
+      any ? QStringList{LblJukugoDetailIdiom.text, LblJukugoDetailReading.text,
+                        LblJukugoDetailMeaning.text, LblJukugoDetailCounts.text}
+                .join(QStringLiteral("、"))
+          : QString();
+}
+
+void TForm2::GridJukugochoSelect(int shownIndex) {
+  if (shownIndex >= Jukugocho.shown().size()) return;
+  JukugoSelected = shownIndex;
+  ShowJukugoDetail();
+}
+
+void TForm2::CheckBoxJukugoLearnedClick(bool checked) {
+  const int i = JukugoSelected;
+  if (i < 0 || i >= Jukugocho.shown().size()) return;
+  Jukugocho.setLearned(i, checked);
+  const NotebookRow& row = Jukugocho.shownRow(i);
+  if (row.entry.review.scheduled()) learnedChanges_[row.idiom.idiom] = row.entry.review.learned;
+  ShowJukugoSummary();
+  ShowJukugoDetail();
+}
+
+void TForm2::BtnSeisekiJukugochoClick() {
+  jukugochoRequested_ = true;
+  Close();
 }
 
 void TForm2::ComboBoxJukugoFilterChange(int itemIndex) {
@@ -119,6 +212,8 @@ void TForm2::GridJukugochoSort(int column, bool ascending) {
 
 void TForm2::GridJukugochoOpenRow(int shownIndex) {
   Jukugocho.reveal(shownIndex);
+  JukugoSelected = shownIndex;
+  ShowJukugoDetail();
   ++JukugochoVersion;
 }
 

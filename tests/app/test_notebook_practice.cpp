@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "app/game_fixture.h"
+#include "app/texts.h"
 #include "file/atomic_write.h"
 #include "file/file_bytes.h"
 #include "notebook/notebook_file.h"
@@ -81,8 +82,8 @@ class NotebookPracticeTest : public QObject {
     QTest::addColumn<int>("questionsGivenUp");
     QTest::addColumn<QString>("typedCount");
     QTest::addColumn<int>("expectedLevel");
-    // No count typed: the real game's question's moves.
-    QTest::newRow("four missed, from real play") << 1 << u""_s << -1;
+    // No count typed: a short review.
+    QTest::newRow("four missed, from real play") << 1 << u""_s << 4;
     QTest::newRow("eight missed, count in the box") << 2 << u"7"_s << 6;
   }
   void practiceOfTheMissedOnes() {
@@ -112,8 +113,9 @@ class NotebookPracticeTest : public QObject {
 
     QVERIFY(f.Renshu);
     QVERIFY(f.Kaitothu);
-    QCOMPARE(f.Level, expectedLevel < 0 ? realLevel : expectedLevel);
+    QCOMPARE(f.Level, expectedLevel);
     QCOMPARE(f.EditRenshuLevel.text, QString::number(f.Level + 1));
+    QCOMPARE(f.LblHelp.text, texts::kHelpReview);
     // The first question's idioms have waited longest.
     QCOMPARE(sorted(f.Mondai), sorted({missed[0], missed[1], missed[2], missed[3]}));
     QCOMPARE(savedFiles(g), before);
@@ -121,6 +123,7 @@ class NotebookPracticeTest : public QObject {
     for (const QString& idiom : f.Mondai) QCOMPARE(f.Jukugocho().value(idiom).practice.right, 1);
     QCOMPARE(savedFiles(g), before);
     f.RadioButtonHonbanChange(true);
+    QVERIFY(f.LblHelp.text != texts::kHelpReview);
     QCOMPARE(f.Stage, stage);
     QCOMPARE(f.TotalCount, total);
     QCOMPARE(f.Level, realLevel);
@@ -173,6 +176,41 @@ class NotebookPracticeTest : public QObject {
     g.form->BtnJukugochoClick();
     QVERIFY(g.form->Renshu);
     QCOMPARE(sorted(g.form->Mondai), sorted(met));
+  }
+
+  // The results' button opens 熟語帳; a 「覚えた」 set there is kept in the notebook and its file,
+  // and the review deals that idiom no more.
+  void theResultsOpenThePageAndALearnedMarkIsKept() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    giveUp(g, 1);
+    QString learned;
+    int pages = 0;
+    g.host.onModal = [&](TForm2& page) {
+      if (page.StringGrid1.visible) {
+        QVERIFY(page.BtnSeisekiJukugocho.visible);
+        page.BtnSeisekiJukugochoClick();
+        return;
+      }
+      ++pages;
+      QVERIFY(page.GridJukugocho.visible && !page.BtnSeisekiJukugocho.visible);
+      page.GridJukugochoSelect(1);
+      learned = page.LblJukugoDetailIdiom.text;
+      QVERIFY(page.CheckBoxJukugoLearned.enabled && !page.CheckBoxJukugoLearned.checked);
+      page.CheckBoxJukugoLearnedClick(true);
+      QVERIFY(page.CheckBoxJukugoLearned.checked);
+      QCOMPARE(page.LblJukugoDue.text, u"今日の復習 3語"_s);
+      page.Close();
+    };
+    g.form->BtnSeisekiClick();
+    QCOMPARE(pages, 1);
+    QVERIFY(g.form->Jukugocho().value(learned).review.learned);
+    QVERIFY(g.restart());
+    QVERIFY(g.form->Jukugocho().value(learned).review.learned);
+    g.host.onModal = [](TForm2& page) { page.BtnJukugoRenshuClick(); };
+    g.form->BtnJukugochoClick();
+    QVERIFY(g.form->Renshu);
+    QVERIFY(!QStringList(g.form->Mondai.begin(), g.form->Mondai.end()).contains(learned));
   }
 
   // Seven idioms missed and one right, as two real questions leave them: four reviews, each
