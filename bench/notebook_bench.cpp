@@ -2,7 +2,8 @@
 // holds every one of them. Times, offscreen, the page from the key press to its first frame,
 // a keystroke of the search (an input method's text, as a player types) until the table is
 // repainted, and recording a judgement: what the judgement waits for (the four counts and the
-// hand-over to the writer), and apart, the write itself, which runs beside the game.
+// hand-over to the writer), and apart, the write itself, which runs beside the game; and the
+// choice of a 復習's four idioms from the whole notebook.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
@@ -17,6 +18,7 @@
 
 #include "notebook/notebook_store.h"
 #include "notebook/notebook_writer.h"
+#include "notebook/review_choice.h"
 #include "qt/form2_dialog.h"
 #include "secondary/form2.h"
 #include "support/fake_host.h"
@@ -28,6 +30,7 @@ constexpr int kPlayers = 20'000;
 constexpr int kOpens = 41;  // the first, then 40
 constexpr int kKeystrokes = 400;
 constexpr int kRecords = 50;
+constexpr int kReviews = 200;
 
 QChar kanji(int n) {
   return QChar(0x4E00 + n % 20'000);
@@ -53,7 +56,9 @@ Notebook fullNotebook(const QVector<PoolIdiom>& p) {
     nb[p[i].idiom] = {{i % 9 + 1, i % 9 / 2, i % 9 + 1 - i % 9 / 2},
                       {i % 3, i % 3, 0},
                       QDate(2026, 1, 1).addDays(i % 300),
-                      QDate(2026, 11, 1).addDays(i % 40)};
+                      QDate(2026, 11, 1).addDays(i % 40),
+                      {1 + i % kReviewBoxes, QDate(2026, 12, 1).addDays(i % 40), i % 11 == 0},
+                      QTime(i % 24, i % 60)};
   return nb;
 }
 
@@ -161,6 +166,18 @@ int main(int argc, char** argv) {
   }
   if (writer.takeFailure()) return 1;
 
+  // As the game does when 復習 is pressed: the pool's order, then the choice.
+  Samples reviews;
+  for (int i = 0; i < kReviews; ++i) {
+    const Span choosing;
+    QStringList order;
+    order.reserve(idioms.size());
+    for (const PoolIdiom& p : idioms) order << p.idiom;
+    const ReviewChoice choice = chooseReview(growing, order, QDate(2026, 12, 1).addDays(i % 60), 4);
+    choosing.end(reviews);
+    if (choice.idioms.size() != 4) return 1;
+  }
+
   std::printf("熟語帳: %d built-in + %d player's idioms, notebook of %lld\n", kBuiltin, kPlayers,
               static_cast<long long>(notebook.size()));
   // The program's first table, list and field are polished and its fonts loaded here; in the
@@ -173,5 +190,6 @@ int main(int argc, char** argv) {
   row("search keystroke to repaint", keys, 16);
   row("recording a judgement", records, 16);
   row("  its write, beside the game", writes, 0);
+  row("choosing a review", reviews, 5);
   return 0;
 }

@@ -16,6 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     "counts that add up");
     fuzz::require(it->first.isValid() == it->last.isValid() && it->first <= it->last,
                   "the first day not after the last");
+    const ReviewState& r = it->review;
+    fuzz::require(r.box >= 0 && r.box <= kReviewBoxes && r.scheduled() == r.due.isValid() &&
+                      (!r.learned || r.scheduled()),
+                  "a review state the schedule can reach");
+    fuzz::require(
+        !r.scheduled() || (it->real.played + it->practice.played > 0 && it->last.isValid()),
+        "only a met idiom is scheduled");
+    fuzz::require(!it->lastTime.isValid() || it->last.isValid(), "a time on a day");
   }
   const QByteArray written = notebookBytes(*read);
   const std::optional<Notebook> back = parseNotebook(written);

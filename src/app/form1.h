@@ -281,6 +281,10 @@ class TForm1 {
   void TellNotebookSaveFailed(bool toldOfSaving);
   void StartNotebookPractice(const QStringList& idioms);
   int NotebookPracticeCount() const;
+  // The 「覚えた」 marks changed on 熟語帳's page, into the notebook and its file.
+  void KeepLearnedMarks(const QHash<QString, bool>& changes);
+  // The instruction while a question is on: a review's says it is one.
+  const QString& ArrangePrompt() const;
 
   // shared helpers
   void PlayEffect(const QString& fileName);
@@ -305,4 +309,6 @@ class TForm1 {
   NotebookWriter notebookWriter_;
   // Pool positions of the next question's idioms, set by a practice from the notebook.
   std::optional<std::array<int, 4>> presetPositions_;
+  // The question on the board was dealt by a review (it stays so while practice keeps it).
+  bool reviewQuestion_ = false;
 };

@@ -1,4 +1,4 @@
-// 熟語帳: recording each finished question, and the practice of the missed idioms.
+// 熟語帳: recording each finished question, and the review of the idioms due.
 #include <QDir>
 #include <QHash>
 #include <utility>
@@ -9,6 +9,7 @@
 #include "notebook/notebook_file.h"
 #include "notebook/notebook_page.h"
 #include "notebook/notebook_store.h"
+#include "notebook/review_choice.h"
 #include "pool/question_choice.h"
 #include "secondary/form2.h"
 
@@ -29,8 +30,9 @@ void TForm1::RecordQuestion(const std::array<bool, 4>& rowRight, bool toldOfSavi
   // write milliseconds); waiting for it here keeps the whole notebook from being copied.
   const bool earlierWriteFailed = notebookWriter_.takeFailure();
   const bool earlierToldOfSaving = std::exchange(lastWriteToldOfSaving_, toldOfSaving);
+  const QDateTime now = host_.now();
   recordQuestion(notebook_, Mondai, rowRight, Renshu ? PlayKind::Practice : PlayKind::Real,
-                 host_.now().date());
+                 now.date(), now.time());
   // Written off the judgement's path: a kill before it lands loses this question's counts only.
   if (notebookWritable_) notebookWriter_.save(DataFolda, notebook_);
   if (earlierWriteFailed) TellNotebookSaveFailed(earlierToldOfSaving);
@@ -50,6 +52,13 @@ void TForm1::TellNotebookSaveFailed(bool toldOfSaving) {
   FileSaving = saving;
 }
 
+void TForm1::KeepLearnedMarks(const QHash<QString, bool>& changes) {
+  if (changes.isEmpty()) return;
+  for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+    markLearned(notebook_, it.key(), it.value());
+  if (notebookWritable_) notebookWriter_.save(DataFolda, notebook_);
+}
+
 void TForm1::BtnJukugochoClick() {
   if (!form2_ || Title || Judging || FileSaving || Shutudaithu) return;
   QVector<PoolIdiom> pool;
@@ -58,18 +67,31 @@ void TForm1::BtnJukugochoClick() {
   for (int i = 0; i < TuikaJukugos; ++i)
     pool.push_back({TuikaJukugoSL[i], TuikaYomiSL[i], TuikaImiSL[i]});
   form2_->ShowJukugocho(pool, notebook_);
+  KeepLearnedMarks(form2_->JukugoLearnedChanges());
   if (!form2_->JukugoRenshuRequested()) return;
   // A pump of the page may have started something that a practice must not cut into.
   if (Judging || FileSaving || Shutudaithu) return;
-  StartNotebookPractice(mostMissed(notebook_, static_cast<int>(notebook_.size())));
+  QStringList order;
+  order.reserve(pool.size());
+  for (const PoolIdiom& p : pool) order << p.idiom;
+  StartNotebookPractice(chooseReview(notebook_, order, host_.now().date(), 4).idioms);
 }
+
+namespace {
+// A review's moves when no practice count is typed.
+constexpr int kReviewMoves = 5;
+}  // namespace
 
 int TForm1::NotebookPracticeCount() const {
   bool ok = false;
   const int typed = EditRenshuLevel.text.trimmed().toInt(&ok);
   if (Renshu && ok && typed >= 1 && typed <= kMaxPracticeMoves) return typed;
-  // No count typed yet: the moves of the real game's question, the difficulty the player is at.
-  return std::clamp(Level + 1, 1, kMaxPracticeMoves);
+  // No count typed yet: a short question, so that a review is quick to answer.
+  return kReviewMoves;
+}
+
+const QString& TForm1::ArrangePrompt() const {
+  return reviewQuestion_ && Renshu ? texts::kHelpReview : texts::kHelpArrange;
 }
 
 void TForm1::StartNotebookPractice(const QStringList& missed) {
@@ -90,7 +112,8 @@ void TForm1::StartNotebookPractice(const QStringList& missed) {
     if (const auto it = position.constFind(idiom); it != position.cend()) chosen[n++] = *it;
   }
   if (n < 4) {
-    // Topped up as a round picks, never with an idiom already chosen.
+    // Topped up as a round picks, never with an idiom already chosen, nor (while there are
+    // others to pick) with one the player marked 「覚えた」.
     QVector<bool> builtin = ShutudaiSumi;
     QVector<bool> added = TuikaShutudaiSumi;
     int builtinCount = ShutudaiCount;
@@ -99,10 +122,16 @@ void TForm1::StartNotebookPractice(const QStringList& missed) {
     for (int k = 0; k < n; ++k)
       if (!flags.isUsed(chosen[k])) flags.markUsed(chosen[k]);
     const auto random = [this](int r) { return host_.random(r); };
-    while (n < 4) {
+    const auto learned = [this](int p) {
+      const QString& idiom = p < Jukugos ? JukugoSL[p] : TuikaJukugoSL[p - Jukugos];
+      return notebook_.value(idiom).review.learned;
+    };
+    for (int tries = 0; n < 4; ++tries) {
       startNewRoundIfNeeded(flags);
       const int p = pickPosition(flags, random);
-      if (std::find(chosen.begin(), chosen.begin() + n, p) == chosen.begin() + n) chosen[n++] = p;
+      if (std::find(chosen.begin(), chosen.begin() + n, p) != chosen.begin() + n) continue;
+      if (learned(p) && tries < 2 * (Jukugos + TuikaJukugos)) continue;
+      chosen[n++] = p;
     }
   }
   presetPositions_ = chosen;
@@ -110,5 +139,5 @@ void TForm1::StartNotebookPractice(const QStringList& missed) {
   PanelMoveCount = 0;
   ShowMoveCount();
   Shutudai();
-  LblHelp.text = texts::kHelpArrange;
+  LblHelp.text = ArrangePrompt();
 }

@@ -53,6 +53,7 @@ void TForm1::SelectMondai() {
   // A practice from the notebook brings its own idioms and leaves the round's flags alone.
   const std::optional<std::array<int, 4>> preset = std::exchange(presetPositions_, std::nullopt);
   if (!preset) startNewRoundIfNeeded(flags);
+  reviewQuestion_ = preset.has_value();
   const auto random = [this](int n) { return host_.random(n); };
   for (int i = 0; i < 4; ++i) {
     const int p = preset ? (*preset)[i] : pickPosition(flags, random);

@@ -82,7 +82,7 @@ void TForm1::FinishKaito() {
     EditRenshuLevel.enabled = true;
   else
     ComboBoxKyu.enabled = true;
-  LblHelp.text = texts::kHelpArrange;
+  LblHelp.text = ArrangePrompt();
   StackSideTexts();
   if (!IsShowHint) {
     IsShowHint = true;
@@ -101,7 +101,7 @@ void TForm1::StopKaito() {
     EditRenshuLevel.enabled = true;
   else
     ComboBoxKyu.enabled = true;
-  LblHelp.text = texts::kHelpArrange;
+  LblHelp.text = ArrangePrompt();
 }
 
 // The shown board has just gone back to the starting arrangement: its pictures follow.

@@ -7,7 +7,9 @@ void TForm1::BtnHelpClick() {
 }
 
 void TForm1::BtnSeisekiClick() {
-  if (form2_) form2_->ShowSeiseki(Seiseki);
+  if (!form2_) return;
+  form2_->ShowSeiseki(Seiseki);
+  if (form2_->JukugochoRequested()) BtnJukugochoClick();
 }
 
 void TForm1::BtnTuikaMondaiClick() {

@@ -7,6 +7,9 @@ namespace texts {
 
 inline const QString kCaption = QStringLiteral("くみならべ");
 inline const QString kHelpArrange = QStringLiteral("[4個の四字熟語を横書きに揃えます]");
+// The same, while the question on the board is a review from 熟語帳.
+inline const QString kHelpReview =
+    QStringLiteral("[復習：間違えた熟語の問題です。横書きに揃えます]");
 inline const QString kHelpArrangeResumed = QStringLiteral("[4個の四字熟語を横書きに揃えます。]");
 inline const QString kHelpPressShutudai = QStringLiteral("[出題]ボタンをクリックすれば始まります");
 inline const QString kHelpPressShutudaiResumed =

@@ -4,6 +4,8 @@ namespace {
 constexpr char16_t kKatakanaFirst = u'ァ';
 constexpr char16_t kKatakanaLast = u'ヶ';
 constexpr char16_t kKatakanaToHiragana = u'ァ' - u'ぁ';
+// 々 repeats the character before it: 是々非々 is searched as 是是非非.
+constexpr char16_t kRepeatMark = u'々';
 
 // Characters that compatibility normalisation and case folding leave as they are, in the ranges
 // idioms, readings and meanings are written in: text made only of them needs neither pass.
@@ -21,9 +23,16 @@ bool foldsToItself(char16_t c) {
 QString foldForSearch(const QString& text) {
   bool plain = true;
   for (const QChar c : text) plain = plain && foldsToItself(c.unicode());
-  QString folded = plain ? text : text.normalized(QString::NormalizationForm_KC).toCaseFolded();
-  for (QChar& c : folded)
+  const QString normal =
+      plain ? text : text.normalized(QString::NormalizationForm_KC).toCaseFolded();
+  QString folded;
+  folded.reserve(normal.size());
+  for (QChar c : normal) {
+    if (c.isSpace()) continue;
+    if (c == kRepeatMark && !folded.isEmpty()) c = folded.back();
     if (c.unicode() >= kKatakanaFirst && c.unicode() <= kKatakanaLast)
       c = QChar(c.unicode() - kKatakanaToHiragana);
+    folded += c;
+  }
   return folded;
 }

@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QTime>
 #include <array>
+
+#include "notebook/review_schedule.h"
 
 struct NotebookCounts {
   int played = 0;  // times the idiom was on a board that was judged or given up
@@ -20,6 +23,8 @@ struct NotebookEntry {
   NotebookCounts practice;
   QDate first;  // the first and the last day it was on a board, real play or practice
   QDate last;
+  ReviewState review;
+  QTime lastTime;  // of the last day; invalid when the file did not say (written before it did)
 
   int missedAll() const { return real.missed + practice.missed; }
   int rightAll() const { return real.right + practice.right; }
@@ -36,11 +41,15 @@ bool isStorableIdiom(const QString& idiom);
 enum class RowOutcome { Right, Missed };
 enum class PlayKind { Real, Practice };
 
-// One idiom's row at the end of a question: judged, or given up (which counts as missed).
+// One idiom's row at the end of a question: judged, or given up (which counts as missed), on
+// `day` at `time`. It moves the idiom in the review schedule too.
 void recordOutcome(Notebook& notebook, const QString& idiom, RowOutcome outcome, PlayKind kind,
-                   QDate day);
+                   QDate day, QTime time = {});
 
 // The four idioms of a finished question. `rowRight[k]` says whether some row spelled idiom k;
 // a give-up passes all false. An idiom that appears twice in a question is counted once.
 void recordQuestion(Notebook& notebook, const std::array<QString, 4>& idioms,
-                    const std::array<bool, 4>& rowRight, PlayKind kind, QDate day);
+                    const std::array<bool, 4>& rowRight, PlayKind kind, QDate day, QTime time = {});
+
+// The player's 「覚えた」 for a met idiom; an idiom never met stays unscheduled.
+void markLearned(Notebook& notebook, const QString& idiom, bool learned);

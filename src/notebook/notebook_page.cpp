@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 #include "notebook/kana_fold.h"
 #include "notebook/notebook_file.h"
@@ -24,14 +25,16 @@ bool lessBy(const NotebookRow& a, const NotebookRow& b, NotebookColumn column) {
     case NotebookColumn::Missed:
       return a.entry.real.missed < b.entry.real.missed;
     case NotebookColumn::Last:
-      return a.entry.last < b.entry.last;
+      return std::tie(a.entry.last, a.entry.lastTime) < std::tie(b.entry.last, b.entry.lastTime);
   }
   return false;
 }
 
 }  // namespace
 
-void NotebookPage::setSource(const QVector<PoolIdiom>& pool, const Notebook& notebook) {
+void NotebookPage::setSource(const QVector<PoolIdiom>& pool, const Notebook& notebook,
+                             QDate today) {
+  today_ = today;
   rows_.clear();
   rows_.reserve(pool.size());
   revealed_.clear();
@@ -46,10 +49,13 @@ void NotebookPage::setSource(const QVector<PoolIdiom>& pool, const Notebook& not
     summary_.met += row.met;
     summary_.solved += row.entry.rightAll() > 0;
     summary_.missed += row.entry.missedAll() > 0;
+    summary_.due += reviewDue(row.entry.review, today);
+    summary_.reviewable += row.entry.review.scheduled() && !row.entry.review.learned;
     rows_.push_back(std::move(row));
   }
   summary_.pool = static_cast<int>(rows_.size());
   folded_ = false;
+  addUp();
   sortBy(sortColumn_, ascending_);
 }
 
@@ -66,7 +72,20 @@ void NotebookPage::ensureFolded() {
 
 void NotebookPage::setFilter(NotebookFilter filter) {
   filter_ = filter;
+  addUp();
   refilter();
+}
+
+void NotebookPage::addUp() {
+  figures_ = {};
+  for (const NotebookRow& r : rows_) {
+    if (!passesFilter(r)) continue;
+    ++figures_.rows;
+    figures_.real.right += r.entry.real.right;
+    figures_.real.missed += r.entry.real.missed;
+    figures_.practice.right += r.entry.practice.right;
+    figures_.practice.missed += r.entry.practice.missed;
+  }
 }
 
 void NotebookPage::setSearch(const QString& text) {
@@ -92,22 +111,23 @@ void NotebookPage::reveal(int shownIndex) {
   revealed_.insert(shown_[shownIndex]);
 }
 
-bool NotebookPage::passes(int row) const {
-  const NotebookRow& r = rows_[row];
+bool NotebookPage::passesFilter(const NotebookRow& r) const {
   switch (filter_) {
     case NotebookFilter::Met:
-      if (!r.met) return false;
-      break;
+      return r.met;
     case NotebookFilter::Missed:
-      if (r.entry.missedAll() == 0) return false;
-      break;
+      return r.entry.missedAll() > 0;
     case NotebookFilter::NeverMissed:
-      if (!r.met || r.entry.missedAll() > 0) return false;
-      break;
+      return r.met && r.entry.missedAll() == 0;
     case NotebookFilter::NotMet:
-      if (r.met) return false;
-      break;
+      return !r.met;
   }
+  return false;
+}
+
+bool NotebookPage::passes(int row) const {
+  const NotebookRow& r = rows_[row];
+  if (!passesFilter(r)) return false;
   if (query_.isEmpty() || r.foldedIdiom.contains(query_) || r.foldedReading.contains(query_))
     return true;
   // A meaning kept back is not searched either: a match would give it away.
@@ -152,18 +172,39 @@ QString NotebookPage::spokenRow(int shownIndex) const {
       .arg(extra, cellText(shownIndex, NotebookColumn::Meaning));
 }
 
-QStringList mostMissed(const Notebook& notebook, int count) {
-  QStringList missed;
-  for (auto it = notebook.cbegin(); it != notebook.cend(); ++it)
-    if (it->missedAll() > 0) missed << it.key();
-  const auto before = [&notebook](const QString& a, const QString& b) {
-    const NotebookEntry& x = notebook[a];
-    const NotebookEntry& y = notebook[b];
-    if (x.missedAll() != y.missedAll()) return x.missedAll() > y.missedAll();
-    if (x.last != y.last) return x.last > y.last;
-    return a < b;
-  };
-  const qsizetype n = std::min<qsizetype>(count, missed.size());
-  std::partial_sort(missed.begin(), missed.begin() + n, missed.end(), before);
-  return missed.mid(0, n);
+QString NotebookPage::detailCounts(int shownIndex) const {
+  const NotebookEntry& e = shownRow(shownIndex).entry;
+  QStringList n;
+  for (const NotebookCounts* c : {&e.real, &e.practice})
+    n << QString::number(c->played) << QString::number(c->right) << QString::number(c->missed);
+  return notebook_texts::kDetailCounts.arg(n[0], n[1], n[2], n[3], n[4], n[5]);
+}
+
+QString NotebookPage::detailDays(int shownIndex) const {
+  const NotebookRow& r = shownRow(shownIndex);
+  if (!r.met || !r.entry.last.isValid()) return notebook_texts::kDetailNotMet;
+  QString last = notebookDayText(r.entry.last);
+  if (r.entry.lastTime.isValid()) last += QLatin1Char(' ') + notebookTimeText(r.entry.lastTime);
+  return notebook_texts::kDetailDays.arg(notebookDayText(r.entry.first), last);
+}
+
+QString NotebookPage::detailReview(int shownIndex) const {
+  const ReviewState& review = shownRow(shownIndex).entry.review;
+  if (!review.scheduled()) return notebook_texts::kDetailNotScheduled;
+  if (review.learned) return notebook_texts::kDetailLearned;
+  if (reviewDue(review, today_))
+    return notebook_texts::kDetailDueToday.arg(review.box).arg(kReviewBoxes);
+  return notebook_texts::kDetailReview.arg(review.box)
+      .arg(kReviewBoxes)
+      .arg(notebookDayText(review.due));
+}
+
+void NotebookPage::setLearned(int shownIndex, bool learned) {
+  if (shownIndex < 0 || shownIndex >= shown_.size()) return;
+  ReviewState& review = rows_[shown_[shownIndex]].entry.review;
+  if (!review.scheduled() || review.learned == learned) return;
+  const bool wasDue = reviewDue(review, today_);
+  review.learned = learned;
+  summary_.reviewable += learned ? -1 : 1;
+  summary_.due += int(reviewDue(review, today_)) - int(wasDue);
 }

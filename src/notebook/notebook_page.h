@@ -32,16 +32,26 @@ enum class NotebookColumn { Idiom, Reading, Meaning, Right, Missed, Last };
 inline constexpr int kNotebookColumns = 6;
 
 struct NotebookSummary {
-  int pool = 0;    // idioms in the pool
-  int met = 0;     // of them, on a board at least once (real play or practice)
-  int solved = 0;  // ◎ at least once
-  int missed = 0;  // × or given up at least once
+  int pool = 0;        // idioms in the pool
+  int met = 0;         // of them, on a board at least once (real play or practice)
+  int solved = 0;      // ◎ at least once
+  int missed = 0;      // × or given up at least once
+  int due = 0;         // due for review today
+  int reviewable = 0;  // in the review schedule and not marked 「覚えた」
+};
+
+// What the rows of the filter add up to (the search aside): the header's figures.
+struct NotebookFigures {
+  int rows = 0;
+  NotebookCounts real;  // the ◎ and × columns summed
+  NotebookCounts practice;
 };
 
 class NotebookPage {
  public:
-  // One row per idiom of `pool` (the built-in ones, then the player's; a repeat is dropped).
-  void setSource(const QVector<PoolIdiom>& pool, const Notebook& notebook);
+  // One row per idiom of `pool` (the built-in ones, then the player's; a repeat is dropped), as
+  // the notebook holds it on `today`.
+  void setSource(const QVector<PoolIdiom>& pool, const Notebook& notebook, QDate today);
 
   void setFilter(NotebookFilter filter);
   void setSearch(const QString& text);
@@ -53,6 +63,8 @@ class NotebookPage {
   NotebookColumn sortColumn() const { return sortColumn_; }
   bool sortAscending() const { return ascending_; }
   const NotebookSummary& summary() const { return summary_; }
+  const NotebookFigures& figures() const { return figures_; }
+  QDate today() const { return today_; }
 
   // Rows passing the filter and the search, in the sorted order: indexes into `rows()`.
   const QVector<int>& shown() const { return shown_; }
@@ -65,9 +77,17 @@ class NotebookPage {
   QString cellText(int shownIndex, NotebookColumn column) const;
   // A row as a screen reader says it: idiom, reading, counts, meaning.
   QString spokenRow(int shownIndex) const;
+  // The pane of one row: its counts, its days and where it stands in the review schedule.
+  QString detailCounts(int shownIndex) const;
+  QString detailDays(int shownIndex) const;
+  QString detailReview(int shownIndex) const;
+  // The player's 「覚えた」 for a met row; the summary follows.
+  void setLearned(int shownIndex, bool learned);
 
  private:
+  bool passesFilter(const NotebookRow& row) const;
   bool passes(int row) const;
+  void addUp();
   void refilter();
   void ensureFolded();
 
@@ -76,12 +96,11 @@ class NotebookPage {
   QVector<int> shown_;
   QSet<int> revealed_;
   NotebookSummary summary_;
+  NotebookFigures figures_;
+  QDate today_;
   NotebookFilter filter_ = NotebookFilter::Met;
   NotebookColumn sortColumn_ = NotebookColumn::Last;
   bool ascending_ = false;
   QString query_;  // folded
   bool folded_ = false;
 };
-
-// Up to `count` idioms to drill, the most missed first, the most recently met among equals.
-QStringList mostMissed(const Notebook& notebook, int count);

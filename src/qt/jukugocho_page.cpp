@@ -1,6 +1,7 @@
 #include "qt/jukugocho_page.h"
 
 #include <QAbstractTableModel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -8,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 #include "notebook/notebook_texts.h"
 #include "qt/announcer.h"
@@ -110,6 +113,7 @@ class NotebookTable : public QTableView {
 // Designed widths; the meaning's is its least, as it takes whatever room the table has left.
 constexpr int kColumnWidths[kNotebookColumns] = {80, 112, 146, 32, 32, 84};
 constexpr int kRowHeight = 26;
+constexpr int kCellPadding = 8;
 constexpr auto kMeaningColumn = static_cast<int>(NotebookColumn::Meaning);
 
 // The line above the table and the search field stretch across the window, the filter and the
@@ -119,7 +123,10 @@ constexpr Qt::Edges kAcross = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
 constexpr Qt::Edges kTopLeft = Qt::LeftEdge | Qt::TopEdge;
 constexpr Qt::Edges kTopRight = Qt::TopEdge | Qt::RightEdge;
 constexpr Qt::Edges kAllSides = kAcross | Qt::BottomEdge;
+constexpr Qt::Edges kBottomRight = Qt::BottomEdge | Qt::RightEdge;
+constexpr Qt::Edges kBottomLeft = Qt::BottomEdge | Qt::LeftEdge;
 constexpr Qt::Edges kBottom = Qt::BottomEdge;
+constexpr Qt::Edges kAlongTheBottom = Qt::LeftEdge | Qt::BottomEdge | Qt::RightEdge;
 
 }  // namespace
 
@@ -128,10 +135,12 @@ JukugochoPage::JukugochoPage(TForm2& form, QWidget* dialog, const Viewport& view
     : QObject(dialog), form_(form), viewport_(viewport), forward_(std::move(forward)) {
   buildControls(dialog);
   buildTable(dialog);
+  buildDetail(dialog);
   announcer_ = new Announcer(dialog);
   QWidget::setTabOrder(filter_, search_);
   QWidget::setTabOrder(search_, table_);
-  QWidget::setTabOrder(table_, practice_);
+  QWidget::setTabOrder(table_, learned_);
+  QWidget::setTabOrder(learned_, practice_);
 }
 
 void JukugochoPage::buildControls(QWidget* dialog) {
@@ -157,6 +166,8 @@ void JukugochoPage::buildControls(QWidget* dialog) {
   connect(search_, &QLineEdit::textEdited, this, typed);
   found_ = new QLabel(dialog);
   found_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  due_ = new QLabel(dialog);
+  due_->setWordWrap(true);
   practice_ = new QPushButton(dialog);
   practice_->setAutoDefault(false);
   connect(practice_, &QPushButton::clicked, this,
@@ -195,6 +206,71 @@ void JukugochoPage::buildTable(QWidget* dialog) {
   });
 }
 
+void JukugochoPage::buildDetail(QWidget* dialog) {
+  const auto label = [dialog] {
+    auto* l = new QLabel(dialog);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+  };
+  detailIdiom_ = label();
+  detailReading_ = label();
+  detailMeaning_ = label();
+  detailCounts_ = label();
+  learned_ = new QCheckBox(dialog);
+  connect(learned_, &QCheckBox::clicked, this, [this](bool checked) {
+    forward_(form_.CheckBoxJukugoLearned,
+             [this, checked] { form_.CheckBoxJukugoLearnedClick(checked); });
+  });
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (syncing_ || !current.isValid()) return;
+            const int row = current.row();
+            forward_(form_.GridJukugocho, [this, row] { form_.GridJukugochoSelect(row); });
+          });
+  openFromResults_ = new QPushButton(dialog);
+  openFromResults_->setAutoDefault(false);
+  connect(openFromResults_, &QPushButton::clicked, this, [this] {
+    forward_(form_.BtnSeisekiJukugocho, [this] { form_.BtnSeisekiJukugochoClick(); });
+  });
+}
+
+void JukugochoPage::syncDetail() {
+  const auto show = [this](QLabel* widget, const ui::Label& model, Qt::Edges edges) {
+    place(widget, model, viewport_, edges);
+    widget->setWordWrap(model.wordWrap);
+    widget->setAlignment(
+        (model.align == ui::TextAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft) |
+        (model.verticalAlign == ui::TextAlign::Leading ? Qt::AlignTop : Qt::AlignVCenter));
+    widget->setText(model.text);
+  };
+  show(detailIdiom_, form_.LblJukugoDetailIdiom, kBottomLeft);
+  show(detailReading_, form_.LblJukugoDetailReading, kAlongTheBottom);
+  show(detailMeaning_, form_.LblJukugoDetailMeaning, kAlongTheBottom);
+  show(detailCounts_, form_.LblJukugoDetailCounts, kAlongTheBottom);
+  place(learned_, form_.CheckBoxJukugoLearned, viewport_, kBottomLeft);
+  learned_->setText(form_.CheckBoxJukugoLearned.text);
+  learned_->setChecked(form_.CheckBoxJukugoLearned.checked);
+  learned_->setAccessibleDescription(form_.CheckBoxJukugoLearned.hint);
+  place(openFromResults_, form_.BtnSeisekiJukugocho, viewport_, kBottom);
+  openFromResults_->setText(form_.BtnSeisekiJukugocho.caption);
+}
+
+// The reading column as wide as the pool's longest reading needs at the table's font: measured
+// on the readings with the most characters only, as every kana is about as wide as another.
+int JukugochoPage::readingColumnWidth() const {
+  const QFontMetrics metrics(table_->font());
+  qsizetype longest = 0;
+  for (const NotebookRow& row : form_.Jukugocho.rows())
+    longest = std::max(longest, row.idiom.reading.size());
+  int width = 0;
+  for (const NotebookRow& row : form_.Jukugocho.rows())
+    if (row.idiom.reading.size() == longest)
+      width = std::max(width, metrics.horizontalAdvance(row.idiom.reading));
+  // The cell's margins on both sides, as the style draws them.
+  return width + 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) +
+         viewport_.pixels(kCellPadding);
+}
+
 void JukugochoPage::sortByCurrentColumn() {
   const int column = qMax(0, table_->currentIndex().column());
   const bool ascending =
@@ -216,11 +292,19 @@ void JukugochoPage::syncSizes() {
   search_->setFont(viewport_.font(form_.EditJukugoSearch.font));
   found_->setFont(viewport_.font(form_.LblJukugoFound.font));
   practice_->setFont(viewport_.font(form_.BtnJukugoRenshu.font));
+  due_->setFont(viewport_.font(form_.LblJukugoDue.font));
   table_->setFont(viewport_.font(ui::Font{}));  // as the results table
   table_->verticalHeader()->setDefaultSectionSize(viewport_.pixels(kRowHeight));
   QHeaderView* header = table_->horizontalHeader();
   for (int c = 0; c < kNotebookColumns; ++c)
     if (c != kMeaningColumn) header->resizeSection(c, viewport_.pixels(kColumnWidths[c]));
+  detailIdiom_->setFont(viewport_.font(form_.LblJukugoDetailIdiom.font));
+  detailReading_->setFont(viewport_.font(form_.LblJukugoDetailReading.font));
+  detailMeaning_->setFont(viewport_.font(form_.LblJukugoDetailMeaning.font));
+  detailCounts_->setFont(viewport_.font(form_.LblJukugoDetailCounts.font));
+  learned_->setFont(viewport_.font(form_.LblJukugoDetailCounts.font));
+  openFromResults_->setFont(viewport_.font(form_.BtnSeisekiJukugocho.font));
+  shownReadingWidth_ = -1;
 }
 
 void JukugochoPage::sync() {
@@ -237,9 +321,18 @@ void JukugochoPage::sync() {
   place(found_, form_.LblJukugoFound, viewport_, kTopRight);
   found_->setText(form_.LblJukugoFound.text);
   place(table_, form_.GridJukugocho, viewport_, kAllSides);
-  place(practice_, form_.BtnJukugoRenshu, viewport_, kBottom);
+  place(practice_, form_.BtnJukugoRenshu, viewport_, kBottomRight);
   practice_->setText(form_.BtnJukugoRenshu.caption);
+  place(due_, form_.LblJukugoDue, viewport_, kAlongTheBottom);
+  due_->setText(form_.LblJukugoDue.text);
   syncRows();
+  // The pool is set when the page opens: its longest reading is measured then, or at a new size.
+  if (form_.Jukugocho.rows().size() != shownPoolSize_ || shownReadingWidth_ < 0) {
+    shownPoolSize_ = form_.Jukugocho.rows().size();
+    shownReadingWidth_ = readingColumnWidth();
+    table_->horizontalHeader()->resizeSection(int(NotebookColumn::Reading), shownReadingWidth_);
+  }
+  syncDetail();
   if (form_.EditJukugoSearch.focusRequests != shownFocusRequests_) {
     shownFocusRequests_ = form_.EditJukugoSearch.focusRequests;
     // Also once the window is up: asked before it shows, the focus would go to its first child.
@@ -260,8 +353,8 @@ void JukugochoPage::syncRows() {
       int(form_.Jukugocho.sortColumn()),
       form_.Jukugocho.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
   if (rows_->rowCount({}) == 0) return;
-  // The cursor keeps its place in the list (its row opened, or the rows sorted or searched).
-  const int row = current.isValid() && current.row() < rows_->rowCount({}) ? current.row() : 0;
+  // The model keeps the cursor's place (its row opened, or the rows sorted or searched).
+  const int row = std::clamp(form_.JukugoSelected, 0, rows_->rowCount({}) - 1);
   const int column = current.isValid() ? current.column() : 0;
   table_->selectionModel()->setCurrentIndex(
       rows_->index(row, column), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

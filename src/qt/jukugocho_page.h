@@ -8,6 +8,7 @@
 #include <Qt>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -43,6 +44,9 @@ class JukugochoPage : public QObject {
   void syncRows();
   void syncSizes();
   void sortByCurrentColumn();
+  void buildDetail(QWidget* dialog);
+  void syncDetail();
+  int readingColumnWidth() const;
   void tellFound();
 
   class Announcer* announcer_ = nullptr;  // says how many rows a search found
@@ -57,9 +61,18 @@ class JukugochoPage : public QObject {
   QTableView* table_ = nullptr;
   NotebookTableModel* rows_ = nullptr;
   QPushButton* practice_ = nullptr;
+  QLabel* due_ = nullptr;
+  QLabel* detailIdiom_ = nullptr;
+  QLabel* detailReading_ = nullptr;
+  QLabel* detailMeaning_ = nullptr;
+  QLabel* detailCounts_ = nullptr;
+  QCheckBox* learned_ = nullptr;
+  QPushButton* openFromResults_ = nullptr;  // on the results' page, the way in by mouse
   int shownVersion_ = -1;
   int shownFocusRequests_ = -1;
   double shownScale_ = 0;
+  qsizetype shownPoolSize_ = -1;
+  int shownReadingWidth_ = -1;
   bool syncing_ = false;
 };
 

@@ -2,6 +2,7 @@
 // The secondary window as a model: help text, results table, the editor of the player's own
 // idioms and 熟語帳 (the idioms met), shown modally in one of four roles.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -48,7 +49,15 @@ class TForm2 {
   // The player opened a row (Enter or a double-click).
   void GridJukugochoOpenRow(int shownIndex);
   void BtnJukugoRenshuClick();
-  // Whether the page closed by asking for a practice of the missed idioms.
+  // The cursor of the table is on row `shownIndex` (-1: none): the pane shows that idiom.
+  void GridJukugochoSelect(int shownIndex);
+  void CheckBoxJukugoLearnedClick(bool checked);
+  // The results' way into 熟語帳.
+  void BtnSeisekiJukugochoClick();
+  bool JukugochoRequested() const { return jukugochoRequested_; }
+  // The 「覚えた」 marks the player changed while the page was open, by idiom.
+  const QHash<QString, bool>& JukugoLearnedChanges() const { return learnedChanges_; }
+  // Whether the page closed by asking for a review.
   bool JukugoRenshuRequested() const { return jukugoRenshuRequested_; }
 
   // Closing from inside (a button, or the close box through the widget layer): asks
@@ -71,7 +80,16 @@ class TForm2 {
   ui::Edit EditJukugoSearch;
   ui::Label LblJukugoFound;
   ui::Control GridJukugocho;
-  TextButton BtnJukugoRenshu;
+  TextButton BtnJukugoRenshu;  // 「復習」
+  ui::Label LblJukugoDue;      // how many idioms the review has due today
+  // The pane of the selected idiom.
+  ui::Label LblJukugoDetailIdiom;
+  ui::Label LblJukugoDetailReading;
+  ui::Label LblJukugoDetailMeaning;
+  ui::Label LblJukugoDetailCounts;
+  ui::CheckBox CheckBoxJukugoLearned;
+  int JukugoSelected = -1;  // the shown row the pane shows
+  TextButton BtnSeisekiJukugocho;
   NotebookPage Jukugocho;
   // Bumped whenever the rows shown change, so that the widget layer reloads them.
   int JukugochoVersion = 0;
@@ -88,6 +106,9 @@ class TForm2 {
   void DesignJukugocho();
   void SetJukugochoVisibility(bool visible);
   void JukugochoChanged();
+  void ShowJukugoSummary();
+  void DesignJukugoDetail(double y, double height);
+  void ShowJukugoDetail();
   // Replaces the memo's lines; like a change of the text by the player, it fires MemoHelpChange.
   void SetMemoLines(const QStringList& lines);
   bool LoadMemo(const QString& path);
@@ -108,4 +129,6 @@ class TForm2 {
   QString dataFolda_;
   bool isSaved_ = true;
   bool jukugoRenshuRequested_ = false;
+  bool jukugochoRequested_ = false;
+  QHash<QString, bool> learnedChanges_;
 };

@@ -21,6 +21,7 @@ void TForm2::ShowHelp() {
 }
 
 void TForm2::ShowSeiseki(const TSeiseki& seiseki) {
+  jukugochoRequested_ = false;
   // QLocale() is the system locale: the program never sets another default.
   StringGrid1.cells = resultsTable(seiseki, separatorsOf(QLocale()));
   Form.caption = form2_texts::kSeisekiCaption;
@@ -55,6 +56,7 @@ void TForm2::ShowTuikaMondai() {
 void TForm2::SetRoleVisibility(bool memo, bool grid, bool editorButtons) {
   MemoHelp.visible = memo;
   StringGrid1.visible = grid;
+  BtnSeisekiJukugocho.visible = grid;
   BtnTuikaOK.visible = editorButtons;
   BtnTuikaCancel.visible = editorButtons;
   SetJukugochoVisibility(false);

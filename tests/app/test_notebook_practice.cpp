@@ -1,9 +1,12 @@
-// 熟語帳's page opened from the main window, and the practice of the missed idioms it starts:
-// those idioms on the board at the count in the box, the real game left as it was.
+// 熟語帳's page opened from the main window, and the review it starts: the idioms due on the
+// board at the count in the box, the real game left as it was, and each review moving on.
 #include <QtTest>
 
 #include "app/game_fixture.h"
+#include "app/texts.h"
+#include "file/atomic_write.h"
 #include "file/file_bytes.h"
+#include "notebook/notebook_file.h"
 #include "notebook/notebook_texts.h"
 #include "secondary/form2.h"
 
@@ -56,8 +59,8 @@ class NotebookPracticeTest : public QObject {
       shown = true;
       QCOMPARE(page.Form.caption, notebook_texts::kCaption);
       QVERIFY(page.GridJukugocho.visible && !page.MemoHelp.visible && !page.StringGrid1.visible);
-      QCOMPARE(page.LblJukugoProgress.text,
-               u"%1語中 4語に出会いました（◎ 0語、× 4語）"_s.arg(g.form->Jukugos));
+      QCOMPARE(page.LblJukugoProgress.text, u"出会った 4語：本番 ◎0回・×4回、練習 ◎0回・×0回"_s);
+      QCOMPARE(page.LblJukugoDue.text, u"今日の復習 4語"_s);
       QCOMPARE(page.LblJukugoFound.text, u"4語"_s);
       page.EditJukugoSearchChange(missed.first());
       QCOMPARE(page.LblJukugoFound.text, u"1語"_s);
@@ -79,8 +82,8 @@ class NotebookPracticeTest : public QObject {
     QTest::addColumn<int>("questionsGivenUp");
     QTest::addColumn<QString>("typedCount");
     QTest::addColumn<int>("expectedLevel");
-    // No count typed: the real game's question's moves.
-    QTest::newRow("four missed, from real play") << 1 << u""_s << -1;
+    // No count typed: a short review.
+    QTest::newRow("four missed, from real play") << 1 << u""_s << 4;
     QTest::newRow("eight missed, count in the box") << 2 << u"7"_s << 6;
   }
   void practiceOfTheMissedOnes() {
@@ -110,16 +113,17 @@ class NotebookPracticeTest : public QObject {
 
     QVERIFY(f.Renshu);
     QVERIFY(f.Kaitothu);
-    QCOMPARE(f.Level, expectedLevel < 0 ? realLevel : expectedLevel);
+    QCOMPARE(f.Level, expectedLevel);
     QCOMPARE(f.EditRenshuLevel.text, QString::number(f.Level + 1));
-    // The last question's idioms were missed most recently.
-    QCOMPARE(sorted(f.Mondai), sorted({missed[missed.size() - 4], missed[missed.size() - 3],
-                                       missed[missed.size() - 2], missed.last()}));
+    QCOMPARE(f.LblHelp.text, texts::kHelpReview);
+    // The first question's idioms have waited longest.
+    QCOMPARE(sorted(f.Mondai), sorted({missed[0], missed[1], missed[2], missed[3]}));
     QCOMPARE(savedFiles(g), before);
     g.unscramble(true);
     for (const QString& idiom : f.Mondai) QCOMPARE(f.Jukugocho().value(idiom).practice.right, 1);
     QCOMPARE(savedFiles(g), before);
     f.RadioButtonHonbanChange(true);
+    QVERIFY(f.LblHelp.text != texts::kHelpReview);
     QCOMPARE(f.Stage, stage);
     QCOMPARE(f.TotalCount, total);
     QCOMPARE(f.Level, realLevel);
@@ -144,19 +148,102 @@ class NotebookPracticeTest : public QObject {
     for (const QString& idiom : missed) QVERIFY(now.contains(idiom));
   }
 
-  // Nothing missed yet: the button does nothing.
-  void nothingMissedNothingToPractise() {
+  // Nothing met yet: nothing to review, and the button does nothing.
+  void nothingMetNothingToReview() {
     Game g;
     QVERIFY(g.startAndPlay());
-    g.unscramble(true);
     g.host.onModal = [](TForm2& page) {
       QVERIFY(!page.BtnJukugoRenshu.enabled);
+      QCOMPARE(page.LblJukugoDue.text, notebook_texts::kNothingToReview);
       page.BtnJukugoRenshuClick();
       QVERIFY(page.Showing);
       page.Close();
     };
     g.form->BtnJukugochoClick();
     QVERIFY(!g.form->Renshu);
+  }
+
+  // All answered right today: nothing is due, the page says so, and 復習 deals them anyway.
+  void nothingDueTheWeakestAnyway() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    g.unscramble(true);
+    const std::array<QString, 4> met = g.form->Mondai;
+    g.host.onModal = [](TForm2& page) {
+      QCOMPARE(page.LblJukugoDue.text, notebook_texts::kNothingDue);
+      page.BtnJukugoRenshuClick();
+    };
+    g.form->BtnJukugochoClick();
+    QVERIFY(g.form->Renshu);
+    QCOMPARE(sorted(g.form->Mondai), sorted(met));
+  }
+
+  // The results' button opens 熟語帳; a 「覚えた」 set there is kept in the notebook and its file,
+  // and the review deals that idiom no more.
+  void theResultsOpenThePageAndALearnedMarkIsKept() {
+    Game g;
+    QVERIFY(g.startAndPlay());
+    giveUp(g, 1);
+    QString learned;
+    int pages = 0;
+    g.host.onModal = [&](TForm2& page) {
+      if (page.StringGrid1.visible) {
+        QVERIFY(page.BtnSeisekiJukugocho.visible);
+        page.BtnSeisekiJukugochoClick();
+        return;
+      }
+      ++pages;
+      QVERIFY(page.GridJukugocho.visible && !page.BtnSeisekiJukugocho.visible);
+      page.GridJukugochoSelect(1);
+      learned = page.LblJukugoDetailIdiom.text;
+      QVERIFY(page.CheckBoxJukugoLearned.enabled && !page.CheckBoxJukugoLearned.checked);
+      page.CheckBoxJukugoLearnedClick(true);
+      QVERIFY(page.CheckBoxJukugoLearned.checked);
+      QCOMPARE(page.LblJukugoDue.text, u"今日の復習 3語"_s);
+      page.Close();
+    };
+    g.form->BtnSeisekiClick();
+    QCOMPARE(pages, 1);
+    QVERIFY(g.form->Jukugocho().value(learned).review.learned);
+    QVERIFY(g.restart());
+    QVERIFY(g.form->Jukugocho().value(learned).review.learned);
+    g.host.onModal = [](TForm2& page) { page.BtnJukugoRenshuClick(); };
+    g.form->BtnJukugochoClick();
+    QVERIFY(g.form->Renshu);
+    QVERIFY(!QStringList(g.form->Mondai.begin(), g.form->Mondai.end()).contains(learned));
+  }
+
+  // Seven idioms missed and one right, as two real questions leave them: four reviews, each
+  // answered right, deal every one of the seven before any of them comes back.
+  void eachReviewMovesOn() {
+    Game g;
+    QVERIFY(g.start());
+    Notebook nb;
+    QStringList seven;
+    for (int i = 0; i < 8; ++i) {
+      const QString idiom = g.form->JukugoSL[10 + i];
+      recordOutcome(nb, idiom, i == 3 ? RowOutcome::Right : RowOutcome::Missed, PlayKind::Real,
+                    g.host.clock.date(), g.host.clock.time());
+      if (i != 3) seven << idiom;
+    }
+    QVERIFY(writeFileAtomically(g.folders.userFile(kNotebookFileName), notebookBytes(nb)));
+    QVERIFY(g.restart());
+    QSet<QString> dealt;
+    for (int review = 0; review < 4; ++review) {
+      g.host.clock = g.host.clock.addSecs(60);
+      g.host.onModal = [](TForm2& page) { page.BtnJukugoRenshuClick(); };
+      g.form->BtnJukugochoClick();
+      QVERIFY(g.form->Renshu);
+      const bool allDealtBefore = dealt.contains(QSet<QString>(seven.begin(), seven.end()));
+      for (const QString& idiom : g.form->Mondai) {
+        QVERIFY2(allDealtBefore || !dealt.contains(idiom) || !seven.contains(idiom),
+                 qPrintable(u"review %1 deals %2 again"_s.arg(review + 1).arg(idiom)));
+        dealt.insert(idiom);
+      }
+      g.unscramble(true);
+      g.tick(30);
+    }
+    for (const QString& idiom : seven) QVERIFY(dealt.contains(idiom));
   }
 };
 

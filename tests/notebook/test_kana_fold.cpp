@@ -1,4 +1,5 @@
-// Text folded for the search: compatibility forms and case unified, katakana read as hiragana.
+// Text folded for the search: compatibility forms and case unified, katakana read as hiragana,
+// 々 written out and blanks left out.
 // Plain text takes a short way round the normalisation; it must fold exactly as the long way.
 #include <QtTest>
 
@@ -13,6 +14,9 @@ QString foldedTheLongWay(const QString& text) {
   QString folded = text.normalized(QString::NormalizationForm_KC).toCaseFolded();
   for (QChar& c : folded)
     if (c >= u'ァ' && c <= u'ヶ') c = QChar(c.unicode() - (u'ァ' - u'ぁ'));
+  folded.removeIf([](QChar c) { return c.isSpace(); });
+  for (qsizetype i = 1; i < folded.size(); ++i)
+    if (folded[i] == u'々') folded[i] = folded[i - 1];
   return folded;
 }
 
@@ -29,7 +33,11 @@ class KanaFoldTest : public QObject {
     QTest::newRow("half-width katakana, voiced") << u"ｶﾞｯｺｳ"_s << u"がっこう"_s;
     QTest::newRow("kana and a combining voicing mark") << u"か\u3099"_s << u"が"_s;
     QTest::newRow("full-width Latin and capitals") << u"ＡＢＣabc"_s << u"abcabc"_s;
-    QTest::newRow("ideographic space") << u"一石\u3000二鳥"_s << u"一石 二鳥"_s;
+    QTest::newRow("ideographic space") << u"一石\u3000二鳥"_s << u"一石二鳥"_s;
+    QTest::newRow("blanks in a reading") << u"いしん でんしん "_s << u"いしんでんしん"_s;
+    QTest::newRow("々 repeats") << u"是々非々"_s << u"是是非非"_s;
+    QTest::newRow("々 twice") << u"人々々"_s << u"人人人"_s;
+    QTest::newRow("々 first stays") << u"々"_s << u"々"_s;
     QTest::newRow("compatibility ideograph") << u"\uF900"_s << u"豈"_s;
     QTest::newRow("kanji and marks stay") << u"「一石二鳥」、ー"_s << u"「一石二鳥」、ー"_s;
   }

@@ -10,13 +10,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kHeader = "kuminarabe jukugocho 1\n";
+const QByteArray kHeader = "kuminarabe jukugocho 2\n";
+const QByteArray kHeaderOfVersion1 = "kuminarabe jukugocho 1\n";
 
 Notebook sample() {
   Notebook nb;
-  nb[u"一石二鳥"_s] = {{3, 2, 1}, {0, 0, 0}, QDate(2026, 12, 1), QDate(2026, 12, 17)};
-  nb[u"臨機応変"_s] = {{0, 0, 0}, {2, 0, 2}, QDate(2026, 12, 5), QDate(2026, 12, 5)};
-  nb[u"ｱｲｳｴ"_s] = {{1, 0, 1}, {0, 0, 0}, QDate(2026, 2, 28), QDate(2026, 3, 1)};
+  nb[u"一石二鳥"_s] = {{3, 2, 1},
+                       {0, 0, 0},
+                       QDate(2026, 12, 1),
+                       QDate(2026, 12, 17),
+                       {3, QDate(2026, 12, 20), false},
+                       QTime(21, 4, 9)};
+  nb[u"臨機応変"_s] = {
+      {0, 0, 0}, {2, 0, 2}, QDate(2026, 12, 5), QDate(2026, 12, 5), {1, QDate(2026, 12, 5), true},
+      {}};
+  nb[u"ｱｲｳｴ"_s] = {{1, 0, 1},
+                   {0, 0, 0},
+                   QDate(2026, 2, 28),
+                   QDate(2026, 3, 1),
+                   {1, QDate(2026, 3, 1), false},
+                   QTime(0, 0, 0)};
   return nb;
 }
 
@@ -28,10 +41,18 @@ class NotebookFileTest : public QObject {
  private slots:
   void writesWhatAPersonCanRead() {
     Notebook nb;
-    nb[u"一石二鳥"_s] = {{3, 2, 1}, {1, 0, 1}, QDate(2026, 12, 1), QDate(2026, 12, 17)};
+    nb[u"一石二鳥"_s] = {{3, 2, 1},
+                         {1, 0, 1},
+                         QDate(2026, 12, 1),
+                         QDate(2026, 12, 17),
+                         {1, QDate(2026, 12, 17), true},
+                         QTime(9, 5, 7)};
     const QByteArray expected =
-        kHeader + u"# 熟語, 本番: 回数 ◎ ×, 練習: 回数 ◎ ×, 初めて, 最後\n"_s.toUtf8() +
-        u"一石二鳥\t3\t2\t1\t1\t0\t1\t2026-12-01\t2026-12-17\n"_s.toUtf8();
+        kHeader +
+        u"# 熟語, 本番: 回数 ◎ ×, 練習: 回数 ◎ ×, 初めて, 最後, 復習: 箱 次の日 覚えた, 最後の時刻\n"_s
+            .toUtf8() +
+        u"一石二鳥\t3\t2\t1\t1\t0\t1\t2026-12-01\t2026-12-17\t1\t2026-12-17\t1\t09:05:07\n"_s
+            .toUtf8();
     QCOMPARE(notebookBytes(nb), expected);
   }
 
@@ -47,7 +68,7 @@ class NotebookFileTest : public QObject {
     QFETCH(QDate, day);
     QCOMPARE(notebookDayText(day), day.toString(u"yyyy-MM-dd"_s));
     Notebook nb;
-    nb[u"一石二鳥"_s] = {{1, 1, 0}, {}, day, day};
+    nb[u"一石二鳥"_s] = {{1, 1, 0}, {}, day, day, {2, day, false}, QTime(23, 59, 59)};
     QCOMPARE(parseNotebook(notebookBytes(nb)), std::optional<Notebook>(nb));
   }
 
@@ -66,17 +87,33 @@ class NotebookFileTest : public QObject {
   // A later version may add fields, comments and blank lines, and end lines with CR LF.
   void readsWhatALaterVersionMayAdd() {
     const QByteArray later =
-        "kuminarabe jukugocho 2\r\n\r\n# a note\r\n" +
-        u"一石二鳥\t3\t2\t1\t0\t0\t0\t2026-12-01\t2026-12-17\tnew\t7\r\n"_s.toUtf8();
+        "kuminarabe jukugocho 3\r\n\r\n# a note\r\n" +
+        u"一石二鳥\t3\t2\t1\t0\t0\t0\t2026-12-01\t2026-12-17\t2\t2026-12-18\t0\t\tnew\t7\r\n"_s
+            .toUtf8();
     const auto nb = parseNotebook(later);
     QVERIFY(nb);
     QCOMPARE(nb->value(u"一石二鳥"_s).real, (NotebookCounts{3, 2, 1}));
+    QCOMPARE(nb->value(u"一石二鳥"_s).review, (ReviewState{2, QDate(2026, 12, 18), false}));
+  }
+
+  // A notebook of the first version reads on, written before the schedule and the time.
+  void readsTheFirstVersion() {
+    const auto nb = parseNotebook(
+        kHeaderOfVersion1 + u"一石二鳥\t3\t2\t1\t0\t0\t0\t2026-12-01\t2026-12-17\n"_s.toUtf8());
+    QVERIFY(nb);
+    QCOMPARE(nb->value(u"一石二鳥"_s).real, (NotebookCounts{3, 2, 1}));
+    QVERIFY(!nb->value(u"一石二鳥"_s).lastTime.isValid());
+    QVERIFY(parseNotebook(notebookBytes(*nb)) == nb);
   }
 
   void damage_data() {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray good = u"一石二鳥\t3\t2\t1\t0\t0\t0\t2026-12-01\t2026-12-17\n"_s.toUtf8();
-    const auto line = [](const QString& s) { return kHeader + s.toUtf8() + '\n'; };
+    const QByteArray good =
+        u"一石二鳥\t3\t2\t1\t0\t0\t0\t2026-12-01\t2026-12-17\t2\t2026-12-18\t0\t10:00:00\n"_s
+            .toUtf8();
+    // Counts and days as the first version wrote them: the second reads them the same way.
+    const auto line = [](const QString& s) { return kHeaderOfVersion1 + s.toUtf8() + '\n'; };
+    const auto line2 = [](const QString& s) { return kHeader + s.toUtf8() + '\n'; };
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("foreign first line") << "record\n" + good;
     QTest::newRow("version 0") << "kuminarabe jukugocho 0\n" + good;
@@ -97,6 +134,22 @@ class NotebookFileTest : public QObject {
         << line(u"一石二鳥\t1\t1\t0\t0\t0\t0\t2026-03-02\t2026-03-01"_s);
     QTest::newRow("one date only") << line(u"一石二鳥\t1\t1\t0\t0\t0\t0\t2026-03-02\t"_s);
     QTest::newRow("twice") << kHeader + good + good;
+    const QString met = u"一石二鳥\t1\t1\t0\t0\t0\t0\t2026-12-01\t2026-12-17\t"_s;
+    QTest::newRow("version 2 without the schedule") << line2(met.chopped(1));
+    QTest::newRow("box too high") << line2(met + u"6\t2026-12-18\t0\t"_s);
+    QTest::newRow("box not a digit") << line2(met + u"a\t2026-12-18\t0\t"_s);
+    QTest::newRow("box of two digits") << line2(met + u"02\t2026-12-18\t0\t"_s);
+    QTest::newRow("scheduled without a due day") << line2(met + u"2\t\t0\t"_s);
+    QTest::newRow("bad due day") << line2(met + u"2\t2026-13-01\t0\t"_s);
+    QTest::newRow("due day without a box") << line2(met + u"0\t2026-12-18\t0\t"_s);
+    QTest::newRow("learned neither 0 nor 1") << line2(met + u"2\t2026-12-18\t2\t"_s);
+    QTest::newRow("learned, never met") << line2(u"一石二鳥\t0\t0\t0\t0\t0\t0\t\t\t0\t\t1\t"_s);
+    QTest::newRow("scheduled, never met")
+        << line2(u"一石二鳥\t0\t0\t0\t0\t0\t0\t\t\t1\t2026-12-18\t0\t"_s);
+    QTest::newRow("bad time") << line2(met + u"2\t2026-12-18\t0\t24:00:00"_s);
+    QTest::newRow("loose time") << line2(met + u"2\t2026-12-18\t0\t9:05:07"_s);
+    QTest::newRow("time without a day")
+        << line2(u"一石二鳥\t1\t1\t0\t0\t0\t0\t\t\t0\t\t0\t10:00:00"_s);
   }
   void damage() {
     QFETCH(QByteArray, bytes);

@@ -8,6 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QDate kToday(2026, 12, 18);
+
 const QVector<PoolIdiom> kPool = {
     {u"一石二鳥"_s, u"いっせきにちょう"_s, u"一つの行いで二つの得"_s},
     {u"臨機応変"_s, u"りんきおうへん"_s, u"その場に合わせて動く"_s},
@@ -19,10 +21,17 @@ const QVector<PoolIdiom> kPool = {
 
 Notebook kNotebook() {
   Notebook nb;
-  nb[u"一石二鳥"_s] = {{3, 2, 1}, {0, 0, 0}, QDate(2026, 12, 1), QDate(2026, 12, 17)};
-  nb[u"臨機応変"_s] = {{2, 2, 0}, {0, 0, 0}, QDate(2026, 12, 5), QDate(2026, 12, 5)};
-  nb[u"温故知新"_s] = {{0, 0, 0}, {1, 0, 1}, QDate(2026, 12, 9), QDate(2026, 12, 9)};
-  nb[u"捨てた熟語"_s] = {{1, 0, 1}, {0, 0, 0}, QDate(2026, 1, 1), QDate(2026, 1, 1)};
+  nb[u"一石二鳥"_s] = {
+      {3, 2, 1},  {0, 0, 0}, QDate(2026, 12, 1), QDate(2026, 12, 17), {1, QDate(2026, 12, 17)},
+      QTime(9, 0)};
+  nb[u"臨機応変"_s] = {
+      {2, 2, 0},  {1, 1, 0}, QDate(2026, 12, 5), QDate(2026, 12, 5), {4, QDate(2026, 12, 20)},
+      QTime(8, 0)};
+  nb[u"温故知新"_s] = {
+      {0, 0, 0},  {1, 0, 1}, QDate(2026, 12, 9), QDate(2026, 12, 9), {1, QDate(2026, 12, 9)},
+      QTime(7, 0)};
+  nb[u"捨てた熟語"_s] = {
+      {1, 0, 1}, {0, 0, 0}, QDate(2026, 1, 1), QDate(2026, 1, 1), {1, QDate(2026, 1, 1)}, {}};
   return nb;
 }
 
@@ -40,11 +49,39 @@ class NotebookPageTest : public QObject {
  private slots:
   void summaryCountsThePoolOnly() {
     NotebookPage page;
-    page.setSource(kPool, kNotebook());
+    page.setSource(kPool, kNotebook(), kToday);
     QCOMPARE(page.summary().pool, 5);
     QCOMPARE(page.summary().met, 3);
     QCOMPARE(page.summary().solved, 2);
     QCOMPARE(page.summary().missed, 2);  // a miss in practice is a miss
+    QCOMPARE(page.summary().due, 2);
+    QCOMPARE(page.summary().reviewable, 3);
+  }
+
+  // The header's figures are what the rows of the filter add up to, column by column.
+  void theFiguresAreTheRowsSums_data() {
+    QTest::addColumn<int>("filter");
+    for (int f = 0; f < 4; ++f) QTest::addRow("filter %d", f) << f;
+  }
+  void theFiguresAreTheRowsSums() {
+    QFETCH(int, filter);
+    NotebookPage page;
+    page.setSource(kPool, kNotebook(), kToday);
+    page.setFilter(static_cast<NotebookFilter>(filter));
+    page.setSearch(u"一"_s);  // a search narrows the rows, not the figures
+    page.setSearch({});
+    NotebookFigures sum;
+    for (int i = 0; i < page.shown().size(); ++i) {
+      const NotebookRow& r = page.shownRow(i);
+      ++sum.rows;
+      sum.real.right += page.cellText(i, NotebookColumn::Right).toInt();
+      sum.real.missed += page.cellText(i, NotebookColumn::Missed).toInt();
+      sum.practice.right += r.entry.practice.right;
+      sum.practice.missed += r.entry.practice.missed;
+    }
+    QCOMPARE(page.figures().rows, sum.rows);
+    QCOMPARE(page.figures().real, sum.real);
+    QCOMPARE(page.figures().practice, sum.practice);
   }
 
   void filtersAndSearch_data() {
@@ -76,7 +113,7 @@ class NotebookPageTest : public QObject {
     QFETCH(QString, search);
     QFETCH(QStringList, shown);
     NotebookPage page;
-    page.setSource(kPool, kNotebook());
+    page.setSource(kPool, kNotebook(), kToday);
     page.sortBy(NotebookColumn::Idiom, true);
     page.setFilter(static_cast<NotebookFilter>(filter));
     page.setSearch(search);
@@ -99,11 +136,21 @@ class NotebookPageTest : public QObject {
     QTest::newRow("last") << int(NotebookColumn::Last)
                           << QStringList{u"臨機応変"_s, u"温故知新"_s, u"一石二鳥"_s};
   }
+
+  // Idioms met on one day are ordered by the time they were met.
+  void theLastDayIsOrderedByTime() {
+    Notebook nb = kNotebook();
+    for (auto it = nb.begin(); it != nb.end(); ++it) it->last = kToday;
+    NotebookPage page;
+    page.setSource(kPool, nb, kToday);
+    page.sortBy(NotebookColumn::Last, false);
+    QCOMPARE(shownIdioms(page), (QStringList{u"一石二鳥"_s, u"臨機応変"_s, u"温故知新"_s}));
+  }
   void sortByEveryColumn() {
     QFETCH(int, column);
     QFETCH(QStringList, ascending);
     NotebookPage page;
-    page.setSource(kPool, kNotebook());
+    page.setSource(kPool, kNotebook(), kToday);
     page.sortBy(static_cast<NotebookColumn>(column), true);
     QCOMPARE(shownIdioms(page), ascending);
     page.sortBy(static_cast<NotebookColumn>(column), false);
@@ -119,7 +166,7 @@ class NotebookPageTest : public QObject {
 
   void aKeptMeaningShowsOnceOpened() {
     NotebookPage page;
-    page.setSource(kPool, kNotebook());
+    page.setSource(kPool, kNotebook(), kToday);
     page.sortBy(NotebookColumn::Idiom, true);
     page.setFilter(NotebookFilter::NotMet);
     QCOMPARE(page.shownRow(0).idiom.idiom, u"以心伝心"_s);
@@ -133,21 +180,11 @@ class NotebookPageTest : public QObject {
 
   void aRowIsSpokenWithItsCounts() {
     NotebookPage page;
-    page.setSource(kPool, kNotebook());
+    page.setSource(kPool, kNotebook(), kToday);
     page.setSearch(u"温故"_s);
     QCOMPARE(page.spokenRow(0),
              u"温故知新、おんこちしん、◎0回、×0回、練習で◎0回、×1回、昔を学んで新しきを知る"_s);
     QCOMPARE(page.cellText(0, NotebookColumn::Last), u"2026-12-09"_s);
-  }
-
-  void practiceTakesTheMostMissedThenTheLatest() {
-    Notebook nb = kNotebook();
-    nb[u"弱肉強食"_s] = {{5, 0, 5}, {0, 0, 0}, QDate(2026, 1, 1), QDate(2026, 1, 2)};
-    nb[u"有言実行"_s] = {{1, 0, 1}, {0, 0, 0}, QDate(2026, 1, 1), QDate(2026, 12, 18)};
-    QCOMPARE(mostMissed(nb, 4),
-             (QStringList{u"弱肉強食"_s, u"有言実行"_s, u"一石二鳥"_s, u"温故知新"_s}));
-    QCOMPARE(mostMissed(nb, 1), QStringList{u"弱肉強食"_s});
-    QCOMPARE(mostMissed({}, 4), QStringList{});
   }
 };
 

@@ -1,6 +1,8 @@
 // 熟語帳's page on screen, driven through Qt's own events: the search follows an input method's
 // unfinished text with kana folded, the header and the S key sort, the filter list and Tab reach
-// everything, Enter opens a kept meaning, and the button asks for a practice.
+// everything, Enter opens a kept meaning, the pane follows the cursor and shows every word of its
+// idiom at any size, and the button asks for a review.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -27,9 +29,15 @@ const QVector<PoolIdiom> kPool = {
 
 Notebook notebook() {
   Notebook nb;
-  nb[u"一石二鳥"_s] = {{3, 2, 1}, {0, 0, 0}, QDate(2026, 12, 1), QDate(2026, 12, 17)};
-  nb[u"臨機応変"_s] = {{2, 2, 0}, {0, 0, 0}, QDate(2026, 12, 5), QDate(2026, 12, 5)};
-  nb[u"温故知新"_s] = {{4, 0, 4}, {0, 0, 0}, QDate(2026, 12, 9), QDate(2026, 12, 9)};
+  nb[u"一石二鳥"_s] = {
+      {3, 2, 1},   {0, 0, 0}, QDate(2026, 12, 1), QDate(2026, 12, 17), {1, QDate(2026, 12, 17)},
+      QTime(9, 30)};
+  nb[u"臨機応変"_s] = {
+      {2, 2, 0},   {0, 0, 0}, QDate(2026, 12, 5), QDate(2026, 12, 5), {3, QDate(2026, 12, 20)},
+      QTime(9, 30)};
+  nb[u"温故知新"_s] = {
+      {4, 0, 4},   {0, 0, 0}, QDate(2026, 12, 9), QDate(2026, 12, 9), {1, QDate(2026, 12, 9)},
+      QTime(9, 30)};
   return nb;
 }
 
@@ -157,7 +165,7 @@ class TestJukugochoPage : public QObject {
     QCOMPARE(openedMeaning, u"言葉なしに通じ合う"_s);
     QCOMPARE(spoken,
              u"以心伝心、いしんでんしん、◎0回、×0回、まだ出会っていません、言葉なしに通じ合う"_s);
-    QCOMPARE(afterTable, notebook_texts::kPractice);
+    QCOMPARE(afterTable, notebook_texts::kReview);
   }
 
   void theTableGrowsWithTheWindow_data() {
@@ -175,7 +183,7 @@ class TestJukugochoPage : public QObject {
     DialogScene s;
     int meaningBefore = 0, meaningAfter = 0, columnsAfter = 0, tableInside = 0;
     int longestMeaning = 0;
-    QRect tableAfter, buttonAfter;
+    QRect tableAfter, paneAfter, buttonAfter;
     QSize windowAfter;
     s.showForReal([&](Form2Dialog& d) {
       QVERIFY(pageReady(d));
@@ -185,24 +193,27 @@ class TestJukugochoPage : public QObject {
       d.resize(grown);
       QTRY_COMPARE(d.size(), grown);
       QTRY_VERIFY(table->width() > d.width() - 2 || across == 1.0);
+      QTRY_VERIFY(table->geometry().bottom() < labelReading(d, u"一石二鳥"_s)->geometry().top());
       meaningAfter = table->columnWidth(2);
       for (int c = 0; c < table->model()->columnCount(); ++c) columnsAfter += table->columnWidth(c);
       tableInside = table->viewport()->width();
       for (const PoolIdiom& p : kPool)
         longestMeaning = qMax(longestMeaning, table->fontMetrics().horizontalAdvance(p.meaning));
       tableAfter = table->geometry();
-      buttonAfter = buttonReading(d, notebook_texts::kPractice)->geometry();
+      paneAfter = labelReading(d, u"一石二鳥"_s)->geometry();
+      buttonAfter = buttonReading(d, notebook_texts::kReview)->geometry();
       windowAfter = d.size();
       d.close();
     });
     s.form->ShowJukugocho(kPool, notebook());
     QCOMPARE(tableAfter.left(), 0);
     QCOMPARE(tableAfter.right(), windowAfter.width() - 1);
-    QVERIFY(tableAfter.bottom() < buttonAfter.top());
+    QVERIFY(tableAfter.bottom() < paneAfter.top());
+    QVERIFY(paneAfter.bottom() < buttonAfter.top());
     QVERIFY(buttonAfter.bottom() < windowAfter.height());
-    // Down to the button's band: no more room between them than the designed margin, scaled.
+    // Down to the pane: no more room between them than the designed margin, scaled.
     const double scale = qMin(across, down);
-    QVERIFY(buttonAfter.top() - tableAfter.bottom() <= qCeil(8 * scale) + 1);
+    QVERIFY(paneAfter.top() - tableAfter.bottom() <= qCeil(8 * scale) + 1);
     QCOMPARE(columnsAfter, tableInside);
     if (across == 1.0) QCOMPARE(meaningAfter, meaningBefore);
     if (across > 1.0) QVERIFY(meaningAfter > meaningBefore * across - 2);
@@ -211,10 +222,97 @@ class TestJukugochoPage : public QObject {
     if (across > down) QVERIFY(meaningAfter > longestMeaning);
   }
 
+  // The pane shows the row the cursor is on, moved by the arrows or a click, and its 「覚えた」
+  // takes the idiom out of today's review.
+  void thePaneFollowsTheCursor() {
+    DialogScene s;
+    QStringList seen;
+    QString dueBefore, dueAfter, heard;
+    s.showForReal([&](Form2Dialog& d) {
+      QVERIFY(pageReady(d));
+      QTableView* table = notebookTable(d);
+      table->setFocus();
+      QLabel* idiom = nullptr;
+      for (QLabel* l : d.findChildren<QLabel*>())
+        if (l->text() == column0(table).value(0) && l->isVisible()) idiom = l;
+      QVERIFY(idiom);
+      seen << idiom->text();
+      QTest::keyClick(table, Qt::Key_Down);
+      seen << idiom->text();
+      const QRect third = table->visualRect(table->model()->index(2, 1));
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, third.center());
+      seen << idiom->text();
+      auto* learned = d.findChild<QCheckBox*>();
+      QVERIFY(learned && learned->isEnabled() && !learned->isChecked());
+      heard = learned->accessibleDescription();
+      for (QLabel* l : d.findChildren<QLabel*>())
+        if (l->text().startsWith(u"今日の復習"_s)) dueBefore = l->text();
+      QTest::mouseClick(learned, Qt::LeftButton, {}, QPoint(8, learned->height() / 2));
+      for (QLabel* l : d.findChildren<QLabel*>())
+        if (l->text().startsWith(u"今日の復習"_s)) dueAfter = l->text();
+      d.close();
+    });
+    s.host.clock = QDateTime(QDate(2026, 12, 18), QTime(10, 0));
+    s.form->ShowJukugocho(kPool, notebook());
+    // By the last day, the latest first.
+    QCOMPARE(seen, (QStringList{u"一石二鳥"_s, u"温故知新"_s, u"臨機応変"_s}));
+    QVERIFY(heard.startsWith(u"臨機応変、りんきおうへん、その場に合わせて動く、本番 2回"_s));
+    QCOMPARE(dueBefore, u"今日の復習 2語"_s);
+    QCOMPARE(dueAfter, u"今日の復習 2語"_s);  // 臨機応変 was not due
+    QCOMPARE(s.form->JukugoLearnedChanges().value(u"臨機応変"_s), true);
+  }
+
+  // The idioms of the game's longest meaning and longest reading, at the designed size and twice
+  // it: the reading and the meaning fit their places in the pane whole, and the reading column
+  // holds the longest reading.
+  void thePaneShowsEveryWord_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+  }
+  void thePaneShowsEveryWord() {
+    QFETCH(double, scale);
+    const QVector<PoolIdiom> pool = {
+        kPool[0],
+        {u"因果応報"_s, u"いんがおうほう"_s,
+         u"善い行いにも、そうでない行いにも、相応の報いがあること"_s},
+        {u"情状酌量"_s, u"じょうじょうしゃくりょう"_s, u"事情をくみ取って、罰などを軽くすること"_s},
+    };
+    Notebook nb = notebook();
+    nb[u"因果応報"_s] = nb[u"一石二鳥"_s];
+    nb[u"因果応報"_s].lastTime = QTime(23, 0);
+    nb[u"情状酌量"_s] = nb[u"一石二鳥"_s];
+    DialogScene s;
+    QStringList cut;
+    QImage grab;
+    s.showForReal([&](Form2Dialog& d) {
+      QVERIFY(pageReady(d));
+      d.resize(d.size() * scale);
+      QTRY_COMPARE(d.size(), d.minimumSize() * scale);
+      QTableView* table = notebookTable(d);
+      QCOMPARE(table->model()->index(0, 0).data().toString(), u"因果応報"_s);
+      for (const PoolIdiom& p : pool)
+        if (table->columnWidth(1) < table->fontMetrics().horizontalAdvance(p.reading))
+          cut << u"reading column: "_s + p.reading;
+      for (QLabel* l : d.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const QRect needed = l->fontMetrics().boundingRect(
+            l->contentsRect(), Qt::TextWordWrap * l->wordWrap() | int(l->alignment()), l->text());
+        if (!l->contentsRect().contains(needed)) cut << l->text();
+      }
+      grab = d.grab().toImage();
+      d.close();
+    });
+    s.form->ShowJukugocho(pool, nb);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | "_s)));
+    if (const QByteArray dir = qgetenv("KUMINARABE_SCREENSHOT_DIR"); !dir.isEmpty())
+      grab.save(QString::fromLocal8Bit(dir) + u"/jukugocho-pane-x%1.png"_s.arg(scale));
+  }
+
   void thePracticeButtonClosesThePageAskingForIt() {
     DialogScene s;
     s.showForReal([&](Form2Dialog& d) {
-      QPushButton* practice = buttonReading(d, notebook_texts::kPractice);
+      QPushButton* practice = buttonReading(d, notebook_texts::kReview);
       QVERIFY(practice && practice->isVisible() && practice->isEnabled());
       QTest::mouseClick(practice, Qt::LeftButton);
     });

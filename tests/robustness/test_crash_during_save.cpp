@@ -71,7 +71,9 @@ Notebook madeUpNotebook(int idioms, int played) {
     nb[idiom] = NotebookEntry{{played, played / 2, played - played / 2},
                               {1, 1, 0},
                               QDate(2026, 1, 1),
-                              QDate(2026, 12, 17)};
+                              QDate(2026, 12, 17),
+                              {1 + i % kReviewBoxes, QDate(2026, 12, 18 + i % 5), i % 7 == 0},
+                              QTime(i % 24, i % 60, played)};
   }
   return nb;
 }

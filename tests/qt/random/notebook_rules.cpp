@@ -37,7 +37,7 @@ NotebookRules::Progress NotebookRules::progress() const {
 
 void NotebookRules::boxOpened(QWidget& box) {
   for (QPushButton* b : box.findChildren<QPushButton*>()) {
-    if (b->text() != notebook_texts::kPractice || !b->isVisible()) continue;
+    if (b->text() != notebook_texts::kReview || !b->isVisible()) continue;
     if (!pageOpened_) atPage_ = progress();
     pageOpened_ = true;
     ++pagesOpened_;
