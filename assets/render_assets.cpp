@@ -105,6 +105,7 @@ std::vector<Output> allOutputs(const assets::Lettering& l) {
   std::vector<Output> outputs{
       {u"icon.png"_s, [&l] { return png(renderIcon(l, 256)); }},
       {u"click.wav"_s, [] { return wav(synthClick()); }},
+      {u"refuse.wav"_s, [] { return wav(synthRefuse()); }},
       {u"fanfare4.wav"_s, [] { return wav(synthSeikai()); }},
       {u"ending1.wav"_s, [] { return wav(synthFuseikai()); }},
       {u"fanfare5.wav"_s, [] { return wav(synthGameClear()); }},

@@ -75,6 +75,28 @@ std::vector<float> synthClick() {
   return out;
 }
 
+std::vector<float> synthRefuse() {
+  // Two low muted knocks, the second a little lower: the click's wood, but a "no" rather than a
+  // move. As soft as the click, and over within a fifth of a second.
+  std::vector<float> out = silence(0.2);
+  const auto knock = [](double start, double hz, double gain) {
+    Tone t;
+    t.start = start;
+    t.length = 0.08;
+    t.hz = hz;
+    t.gain = gain;
+    t.attack = 0.002;
+    t.release = 0.03;
+    t.decay = 30;
+    t.partials = kFlute;
+    return t;
+  };
+  addTone(out, knock(0.00, 220, 1.0));
+  addTone(out, knock(0.09, 175, 0.9));
+  normalise(out, kClickPeakDb);
+  return out;
+}
+
 std::vector<float> synthSeikai() {
   // C major rising to the octave, then held as a chord.
   std::vector<float> out = silence(1.25);

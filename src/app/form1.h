@@ -53,6 +53,8 @@ class TForm1 {
   void PanelMojiClick(int tag);
   void Timer1Timer();
   void ImgTitleMouseEnter();
+  // A click on the result picture, or Escape: it goes as it does for the pointer.
+  void ImgTitleClick();
   void BtnHintClick();
   void BtnKaitoClick();
   void BtnRepeatClick();
@@ -87,6 +89,13 @@ class TForm1 {
   // A tile has been slid on the question being solved since it was set or restarted. Enter waits
   // for this: a hint's charge in the move count is no slide.
   bool TileSlid() const { return tileSlid_; }
+  // The board takes moves: its question has been neither judged nor given up, and in real play a
+  // game is under way. A finished board (judged, replayed, given up, or restored so) waits for
+  // the next question.
+  bool BoardTakesMoves() const;
+  // Presses of a tile or a board key that a finished board refused, counted so that the window
+  // can answer each with a note of how to go on.
+  int FinishedBoardRefusals() const { return finishedBoardRefusals_; }
 
   // --- designed window ---
   ui::Window Form;
@@ -221,6 +230,7 @@ class TForm1 {
 
   // board
   void MovePanel(Direction d);
+  void RefuseOnFinishedBoard();
   void ShowMoji(int tile, bool byIdiom);
   void Shutudai();
   void LiftTile();
@@ -300,6 +310,7 @@ class TForm1 {
   std::unique_ptr<TForm2> form2_;
   int topZ_ = 0;
   bool tileSlid_ = false;
+  int finishedBoardRefusals_ = 0;
   Notebook notebook_;
   bool notebookWritable_ = true;
   bool notebookSaveFailureTold_ = false;

@@ -38,10 +38,22 @@ void TForm1::MovePanel(Direction d) {
   PanelMoving = false;
 }
 
-void TForm1::PanelMojiClick(int tag) {
-  if (GiveUp || PanelMoving || (!Renshu && Stage == 0)) return;
+bool TForm1::BoardTakesMoves() const {
   // A judged board has no gap: it waits for the next question and takes no more moves.
-  if (tag < 0 || tag >= kCells || Ban.Map[Ban.SpaceNo].No != -1) return;
+  return !GiveUp && (Renshu || Stage != 0) && Ban.Map[Ban.SpaceNo].No == -1;
+}
+
+void TForm1::RefuseOnFinishedBoard() {
+  ++finishedBoardRefusals_;
+  PlayEffect(QStringLiteral("refuse.wav"));
+}
+
+void TForm1::PanelMojiClick(int tag) {
+  if (PanelMoving || tag < 0 || tag >= kCells) return;
+  if (!BoardTakesMoves()) {
+    RefuseOnFinishedBoard();
+    return;
+  }
   PlayEffect(QStringLiteral("click.wav"));
   Kaitothu = true;
   if (tag == Ban.OutPanelNo) {

@@ -60,7 +60,9 @@ void TForm1::Hantei() {
     saveFailed = !SaveRecord();
     FileSaving = false;
   }
-  RecordQuestion(rowRight, saveFailed);
+  // A question judged behind the title picture was never seen: 熟語帳 would serve its idioms
+  // back as missed.
+  if (!Title) RecordQuestion(rowRight, saveFailed);
   if (!IsShowHint) {
     IsShowHint = true;
     for (int k = 0; k < 16; ++k) ShowMoji(k, true);

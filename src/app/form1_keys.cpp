@@ -3,6 +3,13 @@
 #include "board/board.h"
 
 void TForm1::BoardKeyDown(BoardKey key) {
+  // Behind the title picture nothing is played: a key pressed to get past it would judge a
+  // question nobody has seen. (A click on the waiting tile stays possible there, as designed.)
+  if (Title) return;
+  if (!BoardTakesMoves()) {
+    RefuseOnFinishedBoard();
+    return;
+  }
   if (const Direction* arrow = std::get_if<Direction>(&key)) {
     if (const int tile = tileFor(Ban, *arrow); tile >= 0) PanelMojiClick(tile);
     return;

@@ -54,3 +54,7 @@ void TForm1::ResultPictureCountdown() {
 void TForm1::ImgTitleMouseEnter() {
   if (!WaitingTileUp()) HideResultPicture();
 }
+
+void TForm1::ImgTitleClick() {
+  ImgTitleMouseEnter();
+}

@@ -160,6 +160,9 @@ QString replayAnnouncement(const TForm1& form) {
 }
 
 QString refusedKeyAnnouncement(const TForm1& form, TForm1::BoardKey key) {
+  if (form.Title) return QStringLiteral("タイトルの表示中です");
+  // A finished board answers with its note of how to go on.
+  if (!form.BoardTakesMoves()) return {};
   if (const Direction* arrow = std::get_if<Direction>(&key)) {
     if (!form.WaitingTileUp()) return QStringLiteral("いまは駒を動かせません");
     if (tileFor(form.Ban, *arrow) >= 0) return {};

@@ -11,8 +11,6 @@
 
 namespace view {
 
-namespace {
-
 std::optional<TForm1::BoardKey> boardKey(const QKeyEvent& e) {
   if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
     return std::nullopt;
@@ -35,8 +33,6 @@ std::optional<TForm1::BoardKey> boardKey(const QKeyEvent& e) {
   }
 }
 
-}  // namespace
-
 BoardWidget::BoardWidget(const Viewport& viewport, QWidget* parent)
     : QWidget(parent), viewport_(viewport) {
   setFocusPolicy(Qt::StrongFocus);
@@ -52,8 +48,24 @@ void BoardWidget::keyPressEvent(QKeyEvent* e) {
   if (onKey) onKey(*key);
 }
 
+void BoardWidget::setFinished(bool finished) {
+  if (finished_ == finished) return;
+  finished_ = finished;
+  update();
+}
+
 void BoardWidget::paintEvent(QPaintEvent* e) {
-  if (!hasFocus()) return;
+  if (!hasFocus()) {
+    if (finished_) {
+      // A thin line where the ring would be: the board is at rest, and the keys are elsewhere.
+      QPainter p(this);
+      p.setRenderHint(QPainter::Antialiasing);
+      const qreal s = viewport_.scale(), w = 2 * s, m = ringDepth() / 2.0;
+      p.setPen(QPen(finishedFrameColor(), w, Qt::DashLine));
+      p.drawRoundedRect(QRectF(rect()).adjusted(m, m, -m, -m), kRingRadius * s, kRingRadius * s);
+    }
+    return;
+  }
   // The ring lies along the edge; a slide repaints cells inside it only.
   const int m = ringDepth();
   const QRect inside = rect().adjusted(m, m, -m, -m);

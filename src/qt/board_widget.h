@@ -7,11 +7,17 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "app/form1.h"
 #include "qt/viewport.h"
 
+class QKeyEvent;
+
 namespace view {
+
+// The board's own keys: the arrows, Space and Enter, without Ctrl, Alt or Meta.
+std::optional<TForm1::BoardKey> boardKey(const QKeyEvent& e);
 
 class BoardWidget : public QWidget {
  public:
@@ -34,6 +40,9 @@ class BoardWidget : public QWidget {
   void tileMovedTo(int cell, const QList<int>& changed);
   // The board was laid out anew (a question set or restored): the named cells changed.
   void cellsChanged(const QList<int>& changed);
+  // A finished board wears a quiet frame in the ring's place while the keys are elsewhere.
+  void setFinished(bool finished);
+  bool finished() const { return finished_; }
   // Counts the arrangements: a screen reader's objects for the cells belong to one of them.
   int arrangement() const { return arrangement_; }
 
@@ -58,6 +67,7 @@ class BoardWidget : public QWidget {
   const Viewport& viewport_;
   int focusedCell_ = -1;
   int arrangement_ = 0;
+  bool finished_ = false;
   // The focus ring, drawn once for the board's size: a strip along each edge.
   struct RingStrip {
     QPoint at;

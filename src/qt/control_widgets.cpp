@@ -105,6 +105,13 @@ void PictureWidget::enterEvent(QEnterEvent*) {
   if (onEnter) onEnter();
 }
 
+void PictureWidget::mousePressEvent(QMouseEvent* e) {
+  if (onClick && e->button() == Qt::LeftButton)
+    onClick();
+  else
+    QWidget::mousePressEvent(e);
+}
+
 ShapeWidget::ShapeWidget(const ui::Shape& model, const ui::Picture* picture, ImageCache& images,
                          const Viewport& viewport, QWidget* parent)
     : QWidget(parent), model_(model), picture_(picture), images_(images), viewport_(viewport) {

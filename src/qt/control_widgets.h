@@ -68,10 +68,12 @@ class PictureWidget : public QWidget {
   // The size of the drawing the shown picture was made from (empty before it was painted).
   QSize sourceSize() const;
   std::function<void()> onEnter;
+  std::function<void()> onClick;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
 
  private:
   const ui::Picture& model_;

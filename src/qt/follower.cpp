@@ -1,11 +1,13 @@
 #include "qt/follower.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
 #include "app/form1.h"
 #include "qt/announcer.h"
 #include "qt/board_widget.h"
+#include "qt/finished_board.h"
 
 namespace view {
 
@@ -20,6 +22,9 @@ namespace view {
 //   mode switched back to a question, a saved game
 //   resumed
 //   practice mode asks for a count                      the count box
+//   the board finished (judged, replayed, given up,     ［出題］, once it is enabled, when the
+//   or restored so), or refused a press                 board had the keys: a finished board
+//                                                       takes none (the board keeps no ring)
 //   the focused control greyed out                      held where it was: the window keeps
 //   (e.g. ヒント, やり直し, the count box in a replay)   the keys, rings the control's place,
 //                                                       and Tab goes on from it (MainView)
@@ -46,7 +51,9 @@ void Follower::follow() {
   const ModelChanges changes = compare();
   followBoard(changes);
   followFocus(changes);
+  // Told first: the verdict is heard whole before the keys move on to ［出題］.
   targets_.announcer->tell(form_, changes);
+  followFinishedBoard(changes);
 }
 
 ModelChanges Follower::compare() {
@@ -67,6 +74,12 @@ ModelChanges Follower::compare() {
   const bool badge = form_.RectNewRecord.visible;
   c.badgeAppeared = badge && !badgeShown_;
   badgeShown_ = badge;
+  // Behind the title the question is not yet played, and not finished either.
+  const bool finished = !form_.Title && !form_.BoardTakesMoves();
+  c.boardFinished = finished && !finished_;
+  finished_ = finished;
+  c.refusedOnFinishedBoard = refusals_ != form_.FinishedBoardRefusals();
+  refusals_ = form_.FinishedBoardRefusals();
   return c;
 }
 
@@ -139,6 +152,36 @@ void Follower::followFocus(const ModelChanges& c) {
   } else if (hid) {
     focusAfterHiding()->setFocus(Qt::OtherFocusReason);
   }
+}
+
+void Follower::followFinishedBoard(const ModelChanges& c) {
+  BoardWidget* board = targets_.board;
+  board->setFinished(finished_);
+  if (c.boardFinished) keysToNextPending_ = true;
+  if (!finished_) keysToNextPending_ = false;
+  // The window's own focus widget: the board keeps it while another window is active.
+  const bool boardHasKeys = board->window()->focusWidget() == board;
+  QWidget* next = targets_.nextQuestion;
+  if ((keysToNextPending_ || c.refusedOnFinishedBoard) && boardHasKeys) {
+    if (next->isEnabled() && next->isVisible()) {
+      keysToNextPending_ = false;
+      // After what the announcer has to say (it speaks once the events on their way are done),
+      // so that a reader does not cut the verdict short to name the button. A key pressed in
+      // between still meets the finished board, which refuses it.
+      QTimer::singleShot(0, next, [board, next] {
+        if (board->finished() && board->window()->focusWidget() == board && next->isEnabled())
+          next->setFocus(Qt::OtherFocusReason);
+      });
+    }
+  } else {
+    keysToNextPending_ = false;  // the player took the keys elsewhere: they stay there
+  }
+  if (c.refusedOnFinishedBoard) {
+    const QString note = finishedBoardNote(form_);
+    targets_.note->showNote(note);
+    targets_.announcer->say(note);
+  }
+  if (c.questionWentLive) targets_.note->hide();
 }
 
 QWidget* Follower::focusAfterHiding() const {

@@ -14,6 +14,7 @@ class TForm1;
 namespace view {
 
 class Announcer;
+class BoardNote;
 class BoardWidget;
 
 // What changed in the model since the last sync, each found once, here.
@@ -30,6 +31,8 @@ struct ModelChanges {
   bool marksAppeared = false;
   QString resultPicture;  // a result picture newly shown (not the title)
   bool badgeAppeared = false;
+  bool boardFinished = false;  // the board has just stopped taking moves (judged, given up, …)
+  bool refusedOnFinishedBoard = false;  // a press the finished board refused
 };
 
 class Follower {
@@ -39,6 +42,8 @@ class Follower {
     Announcer* announcer = nullptr;
     std::function<QWidget*()> countBox;  // made only once practice mode is first shown
     std::function<QWidget*()> lastUsed;  // the widget of the control the player last worked
+    QWidget* nextQuestion = nullptr;     // ［出題］, where the keys go from a finished board
+    BoardNote* note = nullptr;
   };
   Follower(const TForm1& form, Targets targets);
 
@@ -55,6 +60,9 @@ class Follower {
   void compareQuestion(ModelChanges& changes, bool live);
   void followBoard(const ModelChanges& changes);
   void followFocus(const ModelChanges& changes);
+  // A finished board hands the keys to ［出題］ (once it takes them), and answers a refused
+  // press with its note, shown and told.
+  void followFinishedBoard(const ModelChanges& changes);
   QWidget* focusAfterHiding() const;
 
   const TForm1& form_;
@@ -74,6 +82,9 @@ class Follower {
   QString picture_;
   bool badgeShown_ = false;
   bool focusedHid_ = false;
+  bool finished_ = false;
+  bool keysToNextPending_ = false;  // finished while ［出題］ took no keys: they go there later
+  int refusals_ = 0;
 };
 
 }  // namespace view

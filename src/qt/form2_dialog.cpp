@@ -1,6 +1,7 @@
 #include "qt/form2_dialog.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,20 +33,45 @@ class MemoEdit : public QPlainTextEdit {
   }
 };
 
-// The results: taking the focus, it tells a reader its current cell.
+// The results: taking the focus, it tells a reader its current cell. The current cell wears the
+// focus ring only once a key has moved in the table: at the open the table is read, not worked,
+// and a clicked cell with a ring looks like an input box waiting for text.
 class ResultsTable : public QTableWidget {
  public:
   using QTableWidget::QTableWidget;
+  bool ringShown() const { return ringShown_; }
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
     QTableWidget::focusInEvent(event);
     view::tellCurrentCellSoon(this);
   }
+  void keyPressEvent(QKeyEvent* event) override {
+    const QModelIndex before = currentIndex();
+    QTableWidget::keyPressEvent(event);
+    if (currentIndex() != before) showRing(true);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    showRing(false);
+    QTableWidget::mousePressEvent(event);
+  }
+  void hideEvent(QHideEvent* event) override {
+    showRing(false);
+    QTableWidget::hideEvent(event);
+  }
+
+ private:
+  void showRing(bool shown) {
+    if (ringShown_ == shown) return;
+    ringShown_ = shown;
+    viewport()->update();
+  }
+  bool ringShown_ = false;
 };
 
 // The results are read, not edited: no cell shows as selected, and the current one, which a
-// reader needs, carries the window's focus ring while the table has the keyboard.
+// reader needs, carries the window's focus ring (see ResultsTable) around its text: the text
+// stands in from the cell's sides by the ring's width, so the ring never crosses it.
 class ResultCells : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -54,14 +80,16 @@ class ResultCells : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     QStyleOptionViewItem plain(option);
     plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    plain.rect = option.rect.adjusted(kTextInset, 0, -kTextInset, 0);
     QStyledItemDelegate::paint(painter, plain, index);
-    const auto* table = qobject_cast<const QAbstractItemView*>(option.widget);
-    if (table && table->hasFocus() && index == table->currentIndex())
+    const auto* table = dynamic_cast<const ResultsTable*>(option.widget);
+    if (table && table->hasFocus() && table->ringShown() && index == table->currentIndex())
       view::drawFocusRing(*painter, option.rect, kCellRingRadius);
   }
 
  private:
   static constexpr qreal kCellRingRadius = 4;
+  static constexpr int kTextInset = static_cast<int>(view::kFocusRingWidth) + 2;
 };
 
 // One model line per line on screen; a line break typed with Shift+Enter stays inside a block

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -23,6 +24,7 @@
 #include "qt/announcer.h"
 #include "qt/board_widget.h"
 #include "qt/control_widgets.h"
+#include "qt/finished_board.h"
 #include "qt/follower.h"
 #include "qt/game_style.h"
 #include "qt/unchosen_input.h"
@@ -80,6 +82,10 @@ void setTextColor(QWidget* w, const QColor& color) {
     p.setColor(role, color);
   w->setPalette(p);
 }
+
+// A Space or Enter on ［出題］ this soon after the board key that finished the board is taken as
+// the same key pressed twice: it would set the next question before the verdict was seen.
+constexpr quint64 kVerdictSettleMs = 1000;
 
 // The key that speaks the game's status (named in the help text and the manual page).
 const QString kStatusKey = QStringLiteral("I");
@@ -205,6 +211,7 @@ void MainView::build() {
   }
   auto* picture = static_cast<PictureWidget*>(widgetFor(form_.ImgTitle));
   picture->onEnter = [this] { gate(form_.ImgTitle, [this] { form_.ImgTitleMouseEnter(); }); };
+  picture->onClick = [this] { gate(form_.ImgTitle, [this] { form_.ImgTitleClick(); }); };
   for (int t = 0; t < 16; ++t) {
     auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], viewport_, this);
     // A click on a tile keeps the keys with the board: without this the window would take the
@@ -223,9 +230,13 @@ void MainView::build() {
   unchosen_->dropWheel(combo_);
   unchosen_->dropEnterUnderStillPointer(picture);
   announcer_ = new Announcer(this);
+  note_ = new BoardNote(form_.Rectangle1, viewport_, this);
+  nextQuestion_ = widgetFor(form_.BtnShutudai);
+  nextQuestion_->installEventFilter(this);
+  board_->installEventFilter(this);
   follower_ = std::make_unique<Follower>(
       form_, Follower::Targets{board_, announcer_, [this]() -> QWidget* { return edit_; },
-                               [this] { return lastUsed_; }});
+                               [this] { return lastUsed_; }, nextQuestion_, note_});
   addStatusKey();
   addViewKeys();
   addJukugochoKey();
@@ -279,7 +290,8 @@ void MainView::pressCell(int cell) {
 }
 
 void MainView::clickTile(int tile) {
-  board_->setFocus(Qt::MouseFocusReason);  // the player is at the board: keys go there
+  // The player is at the board: keys go there, unless it is finished and takes none.
+  if (form_.Title || form_.BoardTakesMoves()) board_->setFocus(Qt::MouseFocusReason);
   gate(form_.PanelMoji[tile], [this, tile] { form_.PanelMojiClick(tile); });
 }
 
@@ -323,6 +335,9 @@ void MainView::buildPracticeEdit() {
   edit_->setFont(viewport_.font(form_.EditRenshuLevel.font));
   edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   edit_->setInputMethodHints(Qt::ImhDigitsOnly);
+  // Half- and full-width digits: an input method may type either (the model reads both).
+  edit_->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9\\x{FF10}-\\x{FF19}]*")), edit_));
   edit_->setAccessibleName(form_.EditRenshuLevel.hint);
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -639,6 +654,7 @@ void MainView::relayout() {
     if (e.widget->geometry() != geometry) e.widget->setGeometry(geometry);
   }
   if (fontsApplied_) applyFonts();
+  if (note_) note_->relayout();
   placeFocusRing();
   update();
 }
@@ -704,7 +720,14 @@ bool MainView::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  if (watched == board_ && event->type() == QEvent::KeyPress) {
+    boardKeyAt_ = static_cast<QKeyEvent*>(event)->timestamp();
+    return false;
+  }
+  if (watched == nextQuestion_ && event->type() == QEvent::KeyPress)
+    return keyOnNextQuestion(*static_cast<QKeyEvent*>(event));
   if (watched != edit_) return false;
+  if (countBoxEvent(event)) return true;
   if (event->type() == QEvent::MouseButtonPress) {
     gate(form_.EditRenshuLevel, [this] { form_.EditRenshuLevelClick(); });
     return false;
@@ -714,6 +737,38 @@ bool MainView::eventFilter(QObject* watched, QEvent* event) {
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
   practiceEnter();
   return true;
+}
+
+bool MainView::countBoxEvent(QEvent* event) {
+  // A letter asks the count box whether it wants the key before the shortcuts see it; it does
+  // not (it takes digits only), so H, R, A, N, S, E, I and J press the game's buttons from here.
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QString text = key->text();
+  const bool letter = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::ShiftModifier;
+  return letter && text.size() == 1 && text.front().isLetter();
+}
+
+bool MainView::keyOnNextQuestion(const QKeyEvent& key) {
+  if (form_.Title || form_.BoardTakesMoves()) return false;
+  const std::optional<TForm1::BoardKey> boardKey = view::boardKey(key);
+  if (!boardKey) return false;
+  if (std::holds_alternative<TForm1::DropKey>(*boardKey)) {
+    const bool soon = boardKeyAt_ && key.timestamp() - *boardKeyAt_ < kVerdictSettleMs;
+    if (!key.isAutoRepeat() && !soon) return false;  // a press of ［出題］ as meant
+  }
+  const TForm1::BoardKey refused = *boardKey;
+  gate(form_.Rectangle1, [this, refused] { form_.BoardKeyDown(refused); });
+  return true;
+}
+
+void MainView::keyPressEvent(QKeyEvent* e) {
+  // Escape puts a result picture away, as the pointer on it does.
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && ui::isLive(form_.ImgTitle)) {
+    gate(form_.ImgTitle, [this] { form_.ImgTitleClick(); });
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void MainView::practiceEnter() {

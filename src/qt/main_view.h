@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/form1.h"
@@ -22,6 +23,7 @@ class QShortcut;
 namespace view {
 
 class Announcer;
+class BoardNote;
 class BoardWidget;
 class Follower;
 class UnchosenInputFilter;
@@ -77,6 +79,7 @@ class MainView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void focusInEvent(QFocusEvent*) override;
   void focusOutEvent(QFocusEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
@@ -115,6 +118,11 @@ class MainView : public QWidget {
   // A click on a tile, from the mouse or a screen reader's press.
   void clickTile(int tile);
   void practiceEnter();
+  // A key on ［出題］ while the board is finished: the arrows, and a Space or Enter that comes
+  // too soon after the board key that finished it, are meant for the board, which refuses them.
+  bool keyOnNextQuestion(const QKeyEvent& key);
+  // The count box takes digits only; the game's letter keys pass it by.
+  bool countBoxEvent(QEvent* event);
   // The focused widget is about to grey out or hide: the window keeps the keys where it stood,
   // so that a second press reaches nothing instead of the next control in the chain.
   void holdFocus(QWidget* leaving);
@@ -138,6 +146,11 @@ class MainView : public QWidget {
   QTimer timer_;
   BoardWidget* board_ = nullptr;
   Announcer* announcer_ = nullptr;
+  BoardNote* note_ = nullptr;
+  QWidget* nextQuestion_ = nullptr;  // ［出題］
+  // When the board last took a key (the window system's time of the press): a second press of
+  // the key that judged must not skip the verdict unseen.
+  std::optional<quint64> boardKeyAt_;
   std::unique_ptr<Follower> follower_;
   UnchosenInputFilter* unchosen_ = nullptr;
   QWidget* focusHeldAt_ = nullptr;

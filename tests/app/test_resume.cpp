@@ -317,8 +317,8 @@ class ResumeTest : public QObject {
     QCOMPARE(r.Stage, 2);
   }
 
-  // A tile dropped behind the title picture judges the first question; the resumed question is
-  // another board, and a board being solved shows no row marks.
+  // The waiting tile clicked behind the title picture judges the first question; the resumed
+  // question is another board, and a board being solved shows no row marks.
   void aDropBehindTheTitleLeavesNoMarksOnTheResumedQuestion() {
     Game g;
     QVERIFY(g.startAndPlay());
@@ -327,7 +327,7 @@ class ResumeTest : public QObject {
     g.form->FormDestroy();
     QVERIFY(g.start());
     TForm1& r = *g.form;
-    r.BoardKeyDown(TForm1::DropKey::Space);
+    r.PanelMojiClick(r.Ban.OutPanelNo);
     QVERIFY(r.LblHantei[0]->visible);
     g.host.confirmAnswers = {true};
     g.tick(3);

@@ -164,7 +164,9 @@ class StartAndBoardTest : public QObject {
     f.Stage = 1;
     f.GiveUp = true;
     g.clickCell(f.Ban.SpaceNo % 4 ? f.Ban.SpaceNo - 1 : f.Ban.SpaceNo + 1);
-    QVERIFY(g.host.sounds.isEmpty());
+    // Refused, each with its own sound rather than the slide's.
+    QCOMPARE(g.host.sounds, QStringList(2, QStringLiteral("refuse.wav")));
+    QCOMPARE(f.FinishedBoardRefusals(), 2);
     QCOMPARE(f.PanelMoveCount, 0);
   }
 
@@ -178,7 +180,8 @@ class StartAndBoardTest : public QObject {
     g.host.sounds.clear();
     f.PanelMojiClick(f.Ban.OutPanelNo);
     g.clickCell(f.Ban.SpaceNo % 4 ? f.Ban.SpaceNo - 1 : f.Ban.SpaceNo + 1);
-    QVERIFY(g.host.sounds.isEmpty());
+    QCOMPARE(g.host.sounds, QStringList(2, QStringLiteral("refuse.wav")));
+    QCOMPARE(f.FinishedBoardRefusals(), 2);
     QCOMPARE(f.PanelMoveCount, moves);
     QCOMPARE(f.TotalCount, total);
   }

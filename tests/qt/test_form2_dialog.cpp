@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <functional>
 
 #include "dialog_scene.h"
 #include "qt/form2_dialog.h"
@@ -62,35 +63,72 @@ class TestForm2Dialog : public QObject {
   }
 
   // The results are read, not edited: no cell is highlighted, not the first one (a grade's name)
-  // and not one the player clicks; the current cell, which a reader needs, wears the focus ring.
+  // and not one the player clicks. The current cell, which a reader needs, wears the focus ring
+  // once a key has moved in the table, around its text: the ring crosses none of it.
+  void resultsHighlightNoCell_data() {
+    QTest::addColumn<std::function<void(QTableWidget*)>>("input");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("ring");
+    using Input = std::function<void(QTableWidget*)>;
+    QTest::newRow("at the open") << Input([](QTableWidget*) {}) << 1 << 0 << false;
+    QTest::newRow("a click on a cell") << Input([](QTableWidget* grid) {
+      const QRect other = grid->visualRect(grid->model()->index(3, 2));
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());
+    }) << 3 << 2 << false;
+    QTest::newRow("Down") << Input([](QTableWidget* grid) {
+      QTest::keyClick(grid, Qt::Key_Down);
+    }) << 2 << 0 << true;
+    QTest::newRow("a click, then Right") << Input([](QTableWidget* grid) {
+      const QRect other = grid->visualRect(grid->model()->index(3, 2));
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());
+      QTest::keyClick(grid, Qt::Key_Right);
+    }) << 3 << 3 << true;
+    QTest::newRow("keys, then a click") << Input([](QTableWidget* grid) {
+      QTest::keyClick(grid, Qt::Key_Down);
+      const QRect other = grid->visualRect(grid->model()->index(4, 1));
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());
+    }) << 4 << 1 << false;
+  }
   void resultsHighlightNoCell() {
+    QFETCH(std::function<void(QTableWidget*)>, input);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, ring);
     DialogScene s;
     s.showForReal([&](Form2Dialog& d) {
       auto* grid = d.findChild<QTableWidget*>();
       QVERIFY(QTest::qWaitForWindowActive(&d));
       QVERIFY(grid->hasFocus());
-      QCOMPARE(grid->currentRow(), 1);
       const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
-      const auto highlighted = [&] {
-        const QImage shot = grid->grab().toImage();
-        for (int y = 0; y < shot.height(); ++y)
-          for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixelColor(x, y) == highlight) return true;
-        return false;
+      input(grid);
+      QCOMPARE(grid->currentRow(), row);
+      QCOMPARE(grid->currentColumn(), column);
+      const QImage shot = grid->viewport()->grab().toImage();
+      const auto isRing = [&](QPoint at) {
+        return shot.rect().contains(at) && shot.pixelColor(at) == view::focusRingColor();
       };
-      const auto ringed = [&](int row, int column) {
-        const QRect cell = grid->visualRect(grid->model()->index(row, column));
-        const QImage shot = grid->viewport()->grab().toImage();
-        return shot.pixelColor(cell.center().x(), cell.top() + 3) == view::focusRingColor();
-      };
-      QVERIFY(!highlighted());
-      QVERIFY(ringed(1, 0));
-      const QRect other = grid->visualRect(grid->model()->index(3, 2));
-      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());
-      QCOMPARE(grid->currentRow(), 3);
-      QVERIFY(!highlighted());
-      QVERIFY(ringed(3, 2));
-      QVERIFY(!ringed(1, 0));
+      int ringPixels = 0;
+      for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+          QVERIFY2(shot.pixelColor(x, y) != highlight, "a cell is highlighted");
+          ringPixels += isRing(QPoint(x, y));
+        }
+      const QRect cell = grid->visualRect(grid->model()->index(row, column));
+      QCOMPARE(isRing(QPoint(cell.center().x(), cell.top() + 3)), ring);
+      QCOMPARE(ringPixels > 0, ring);
+      // The ring lies along the cell's edges, kFocusRingWidth deep; the text stands clear of
+      // that band (before, the ring's inner line ran through a grade's first character).
+      const int band = static_cast<int>(view::kFocusRingWidth);
+      const QRect inside = cell.adjusted(band, band, -band, -band);
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+          const QPoint at(x, y);
+          if (isRing(at)) QVERIFY2(!inside.contains(at), "the ring reaches into the text");
+          if (!ring && cell.contains(at) && qGray(shot.pixel(at)) < 128 && y > inside.top() &&
+              y < inside.bottom())
+            QVERIFY2(inside.contains(at), "the text runs into the ring's band");
+        }
       d.close();
     });
     s.form->ShowSeiseki(TSeiseki{});
