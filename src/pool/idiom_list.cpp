@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -32,6 +33,32 @@ IdiomList parseGroups(const QStringList& lines, qsizetype first, GroupOrder orde
     list.yomi.append(lines[g + order.yomi]);
   }
   return list;
+}
+
+bool looksLikeIdiom(const QString& line) {
+  return idiomFault(line) == IdiomFault::None;
+}
+
+// The idiom a garbled group stands for: its own, or the line out of place when its own idiom
+// line holds none.
+QString garbledIdiom(const QString& idiom, const QString& outOfPlace) {
+  return looksLikeIdiom(idiom) ? idiom : outOfPlace;
+}
+
+// The idiom a group that slipped by a line has lost from its idiom line: just above it when a
+// line above went missing, in its meaning line when a line too many stands above.
+std::optional<QString> slippedIdiom(const QStringList& lines, qsizetype g) {
+  if (g - 1 >= kTuikaHeaderLines && looksLikeIdiom(lines[g - 1])) return lines[g - 1];
+  if (g + 1 < lines.size() && looksLikeIdiom(lines[g + 1])) return lines[g + 1];
+  return std::nullopt;
+}
+
+bool isExample(const IdiomList& examples, const QString& idiom, const QString& imi,
+               const QString& yomi) {
+  for (int i = 0; i < examples.size(); ++i)
+    if (examples.jukugo[i] == idiom && examples.imi[i] == imi && examples.yomi[i] == yomi)
+      return true;
+  return false;
 }
 
 bool allBlank(const QStringList& lines, qsizetype from) {
@@ -69,7 +96,8 @@ IdiomList withoutRepeats(const IdiomList& added, const QStringList& builtinIdiom
   return kept;
 }
 
-TuikaCheck checkTuikaMondai(const QStringList& lines, const QStringList& builtinIdioms) {
+TuikaCheck checkTuikaMondai(const QStringList& lines, const QStringList& builtinIdioms,
+                            const IdiomList& examples) {
   using Dropped = TuikaCheck::Dropped;
   using OutOfStep = TuikaCheck::OutOfStep;
   TuikaCheck check;
@@ -86,22 +114,28 @@ TuikaCheck checkTuikaMondai(const QStringList& lines, const QStringList& builtin
     if (idiom.trimmed().isEmpty() && imi.trimmed().isEmpty() && yomi.trimmed().isEmpty()) continue;
     // A group that has slipped by a line shows it in its meaning or its reading even where the
     // idiom line happens to hold four kanji.
-    if (idiomFault(imi) == IdiomFault::None)
-      check.outOfStep.append({line + kTuikaOrder.imi, OutOfStep::MeaningLikeIdiom});
+    if (looksLikeIdiom(imi))
+      check.outOfStep.append(
+          {line + kTuikaOrder.imi, OutOfStep::MeaningLikeIdiom, garbledIdiom(idiom, imi)});
     if (holdsKanji(yomi))
-      check.outOfStep.append({line + kTuikaOrder.yomi, OutOfStep::ReadingWithKanji});
-    switch (idiomFault(idiom)) {
-      case IdiomFault::NotFourCharacters:
-        check.dropped.append({line, Dropped::NotFourCharacters, idiom});
-        continue;
-      case IdiomFault::NotKanji:
-        check.dropped.append({line, Dropped::NotKanji, idiom});
-        continue;
-      case IdiomFault::None:
-        break;
+      check.outOfStep.append(
+          {line + kTuikaOrder.yomi, OutOfStep::ReadingWithKanji, garbledIdiom(idiom, yomi)});
+    if (idiom != idiom.trimmed() && looksLikeIdiom(idiom.trimmed())) {
+      check.dropped.append({line, Dropped::Blank, idiom.trimmed()});
+      continue;
+    }
+    if (const IdiomFault fault = idiomFault(idiom); fault != IdiomFault::None) {
+      if (const std::optional<QString> lost = slippedIdiom(lines, g))
+        check.dropped.append({line, Dropped::Shifted, *lost});
+      else
+        check.dropped.append(
+            {line, fault == IdiomFault::NotKanji ? Dropped::NotKanji : Dropped::NotFourCharacters,
+             idiom});
+      continue;
     }
     if (builtin.contains(idiom)) {
-      check.dropped.append({line, Dropped::BuiltIn, idiom});
+      if (!isExample(examples, idiom, imi, yomi))
+        check.dropped.append({line, Dropped::BuiltIn, idiom});
     } else if (added.contains(idiom)) {
       check.dropped.append({line, Dropped::Repeated, idiom});
     } else {
@@ -109,7 +143,10 @@ TuikaCheck checkTuikaMondai(const QStringList& lines, const QStringList& builtin
     }
   }
   // Blank lines after the last group are only the end of the text.
-  if (g < lines.size() && !allBlank(lines, g))
-    check.dropped.append({static_cast<int>(g) + 1, Dropped::CutShort, lines[g]});
+  if (g < lines.size() && !allBlank(lines, g)) {
+    const QString& first = lines[g];
+    check.dropped.append({static_cast<int>(g) + 1, Dropped::CutShort,
+                          looksLikeIdiom(first) ? first : slippedIdiom(lines, g).value_or(first)});
+  }
   return check;
 }

@@ -34,9 +34,11 @@ IdiomList parseTuikaMondai(const QStringList& lines);
 IdiomList withoutRepeats(const IdiomList& added, const QStringList& builtinIdioms);
 
 // The player's file as the game will take it, group by group, so that the editor can say what
-// would be lost before it is saved. Line numbers count from 1, as the player sees them.
+// would be lost before it is saved. Line numbers count from 1, as the player sees them. Each note
+// names an idiom where it can: the group's own, or, for a group that slipped by a line, the idiom
+// that stands out of its place and will not be asked.
 struct TuikaCheck {
-  enum class Dropped { NotFourCharacters, NotKanji, BuiltIn, Repeated, CutShort };
+  enum class Dropped { NotFourCharacters, NotKanji, Blank, Shifted, BuiltIn, Repeated, CutShort };
   enum class OutOfStep { MeaningLikeIdiom, ReadingWithKanji };
   struct DroppedGroup {
     int line;  // the group's idiom line; for CutShort its first line
@@ -46,10 +48,14 @@ struct TuikaCheck {
   struct StepNote {
     int line;  // the meaning or reading line that looks out of place
     OutOfStep what;
+    QString idiom;  // the idiom of the group it garbles
   };
   IdiomList offered;  // what the game will ask, exactly as the game reads the file
   QList<DroppedGroup> dropped;
   QList<StepNote> outOfStep;
   bool allTaken() const { return dropped.isEmpty() && outOfStep.isEmpty(); }
 };
-TuikaCheck checkTuikaMondai(const QStringList& lines, const QStringList& builtinIdioms);
+// `examples` are the template's own groups: left exactly as written, they are no fault of the
+// player's even where they spell a built-in idiom.
+TuikaCheck checkTuikaMondai(const QStringList& lines, const QStringList& builtinIdioms,
+                            const IdiomList& examples = {});

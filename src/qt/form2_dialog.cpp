@@ -14,15 +14,16 @@
 #include "qt/current_cell.h"
 #include "qt/game_style.h"
 #include "qt/jukugocho_page.h"
+#include "qt/numbered_text_edit.h"
 #include "qt/style.h"
 #include "secondary/form2.h"
 
 namespace {
 
 // A memo that reports the line a double-click landed on.
-class MemoEdit : public QPlainTextEdit {
+class MemoEdit : public view::NumberedTextEdit {
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  using view::NumberedTextEdit::NumberedTextEdit;
   std::function<void(int line)> onDoubleClick;
 
  protected:
@@ -195,6 +196,7 @@ void Form2Dialog::syncMemo() {
   if (m.readOnly)
     memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   memo_->setLineWrapMode(m.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  static_cast<view::NumberedTextEdit*>(memo_)->setLineNumbersShown(m.lineNumbers);
   if (m.contentVersion != shownContentVersion_) {
     memo_->setPlainText(m.text());
     shownContentVersion_ = m.contentVersion;

@@ -120,6 +120,8 @@ class TForm2 {
   bool TakenAsMeant();
   // Selects the first `character` in the memo and has the widget show it.
   void SelectInMemo(const QString& character);
+  // Puts the caret at the start of `line` (counted from 1) and has the widget show it.
+  void ShowLineInMemo(int line);
   void ShowModal();
   QString DataFile(const QString& name) const;
   QString TuikaMondaiFile() const;

@@ -50,13 +50,30 @@ bool TForm2::FormCloseQuery() {
   return true;
 }
 
+void TForm2::ShowLineInMemo(int line) {
+  const QStringList& lines = MemoHelp.lines;
+  const int index = qBound(0, line - 1, qMax(0, static_cast<int>(lines.size()) - 1));
+  qsizetype at = 0;
+  for (int i = 0; i < index; ++i) at += lines[i].size() + 1;
+  MemoHelp.selStart = static_cast<int>(at);
+  MemoHelp.selLength = 0;
+  MemoHelp.caretLine = index;
+  MemoHelp.topLine = -1;  // scrolled to where the line stands
+  ++MemoHelp.focusRequests;
+}
+
 bool TForm2::TakenAsMeant() {
   // Checked against the built-in idioms as the game reads them at its next start; without the
   // built-in file the game does not start, and nothing is said of it here.
   const std::optional<QStringList> builtin = readUtf8Lines(DataFile(form2_texts::kJukugoFile));
+  // The template's examples left as they are were not written by the player.
+  const std::optional<AnsiLines> examples = readAnsiLines(DataFile(form2_texts::kTemplateFile));
   const TuikaCheck check =
-      checkTuikaMondai(MemoHelp.lines, builtin ? parseJukugo(*builtin).jukugo : QStringList{});
-  return check.allTaken() || host_.confirm(tuikaSummary(check));
+      checkTuikaMondai(MemoHelp.lines, builtin ? parseJukugo(*builtin).jukugo : QStringList{},
+                       examples ? parseTuikaMondai(examples->lines) : IdiomList{});
+  if (check.allTaken() || host_.confirm(tuikaSummary(check))) return true;
+  ShowLineInMemo(tuikaFirstNamedLine(check));  // back to the first fault named
+  return false;
 }
 
 bool TForm2::SaveTuikaMondai() {

@@ -59,6 +59,8 @@ void TForm2::SetRoleVisibility(bool memo, bool grid, bool editorButtons) {
   BtnSeisekiJukugocho.visible = grid;
   BtnTuikaOK.visible = editorButtons;
   BtnTuikaCancel.visible = editorButtons;
+  // The editor's notes name lines by number; the help text is read, not searched by line.
+  MemoHelp.lineNumbers = editorButtons;
   SetJukugochoVisibility(false);
 }
 

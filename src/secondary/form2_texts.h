@@ -24,16 +24,21 @@ inline const QString kUnencodable = QStringLiteral(
     "ほかの文字に書き換えてから、もう一度［OK］を押してください。");
 
 // What OK says when the game would not take every group of the player's file as it stands.
-// %1 a line number, %2 the line's text; the lists stop after kTuikaListedNotes notes each.
+// %1 a line number, %2 the idiom the note is about (or the line's text when it names none); the
+// lists stop after kTuikaListedNotes notes each.
 inline const QString kTuikaOffered =
     QStringLiteral("このまま保存すると、出題される追加問題は%1問です。");
 inline const QString kTuikaOutOfStepHeading =
     QStringLiteral("組がずれているようです（1組は熟語・意味・読みの3行です）：");
-inline const QString kTuikaMeaningLikeIdiom = QStringLiteral("%1行目：意味の行が熟語のようです");
-inline const QString kTuikaReadingWithKanji = QStringLiteral("%1行目：読みの行に漢字があります");
+inline const QString kTuikaMeaningLikeIdiom =
+    QStringLiteral("%1行目「%2」：意味の行が熟語のようです");
+inline const QString kTuikaReadingWithKanji =
+    QStringLiteral("%1行目「%2」：読みの行に漢字があります");
 inline const QString kTuikaDroppedHeading = QStringLiteral("出題されない組：");
 inline const QString kTuikaNotFourCharacters = QStringLiteral("%1行目「%2」：4文字ではありません");
 inline const QString kTuikaNotKanji = QStringLiteral("%1行目「%2」：漢字だけではありません");
+inline const QString kTuikaBlank = QStringLiteral("%1行目「%2」：前後に空白があります");
+inline const QString kTuikaShifted = QStringLiteral("%1行目「%2」：熟語が1行ずれています");
 inline const QString kTuikaBuiltIn = QStringLiteral("%1行目「%2」：もとからある問題と同じです");
 inline const QString kTuikaRepeated = QStringLiteral("%1行目「%2」：前にある組と同じ熟語です");
 inline const QString kTuikaCutShort = QStringLiteral("%1行目「%2」：最後の組が3行そろっていません");

@@ -9,9 +9,9 @@ namespace {
 QString stepNote(const TuikaCheck::StepNote& note) {
   switch (note.what) {
     case TuikaCheck::OutOfStep::MeaningLikeIdiom:
-      return form2_texts::kTuikaMeaningLikeIdiom.arg(note.line);
+      return form2_texts::kTuikaMeaningLikeIdiom.arg(QString::number(note.line), note.idiom);
     case TuikaCheck::OutOfStep::ReadingWithKanji:
-      return form2_texts::kTuikaReadingWithKanji.arg(note.line);
+      return form2_texts::kTuikaReadingWithKanji.arg(QString::number(note.line), note.idiom);
   }
   return {};
 }
@@ -24,6 +24,12 @@ QString droppedNote(const TuikaCheck::DroppedGroup& group) {
       break;
     case TuikaCheck::Dropped::NotKanji:
       text = &form2_texts::kTuikaNotKanji;
+      break;
+    case TuikaCheck::Dropped::Blank:
+      text = &form2_texts::kTuikaBlank;
+      break;
+    case TuikaCheck::Dropped::Shifted:
+      text = &form2_texts::kTuikaShifted;
       break;
     case TuikaCheck::Dropped::BuiltIn:
       text = &form2_texts::kTuikaBuiltIn;
@@ -58,4 +64,10 @@ QString tuikaSummary(const TuikaCheck& check) {
   appendNotes(out, form2_texts::kTuikaDroppedHeading, check.dropped, droppedNote);
   out << QString() << form2_texts::kTuikaAskSaveAnyway;
   return out.join(QLatin1Char('\n'));
+}
+
+int tuikaFirstNamedLine(const TuikaCheck& check) {
+  if (!check.outOfStep.isEmpty()) return check.outOfStep.first().line;
+  if (!check.dropped.isEmpty()) return check.dropped.first().line;
+  return 0;
 }

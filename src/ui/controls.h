@@ -132,6 +132,8 @@ struct Memo : Control {
   Font font;
   bool readOnly = false;
   bool wordWrap = true;
+  // Lines numbered beside the text, as the player counts them, from 1.
+  bool lineNumbers = false;
   int selStart = 0;   // caret position in the text (lines joined by "\n")
   int selLength = 0;  // characters selected from selStart on
   int caretLine = 0;  // line the caret stands on

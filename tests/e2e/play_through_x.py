@@ -300,6 +300,27 @@ def secondary_windows(game):
     xdotool("windowfocus", "--sync", game.window)
 
 
+def untouched_template_saves_without_a_word(game):
+    """OK on the editor's template as shipped: its two examples are built-in idioms, yet no
+    summary is asked; the file is saved and the editor closes."""
+    ok_at = (32 + 68, 411 + 20)  # the editor's OK, in window units
+    game.click("BtnTuikaMondai")
+    editor = game.wait_for_window([game.window], "問題の追加")
+    x, y = window_geometry(editor)[:2]
+    xdotool("mousemove", "--sync", x + ok_at[0], y + ok_at[1], "click", "1")
+    deadline = time.monotonic() + WAIT_SECONDS
+    while editor in game.windows():
+        asked = [w for w in game.windows() if w not in (game.window, editor)]
+        if asked:
+            raise Failure(f"OK on the untouched template asked something: {window_name(asked[0])}")
+        if time.monotonic() > deadline:
+            raise Failure("the editor did not close on OK")
+        time.sleep(0.05)
+    check(game.data_file("NewTuikamondai.txt").exists(),
+          "OK on the untouched template saves without a summary")
+    xdotool("windowfocus", "--sync", game.window)
+
+
 def record1(game):
     data = game.data_file("record1.dat").read_bytes()
     check(len(data) == 196, "record1.dat holds one whole record")
@@ -517,6 +538,7 @@ def main(argv):
                 grade_through_the_popup(game)
                 practice_with_two_enters_a_hint_and_a_replay(game)
                 secondary_windows(game)
+                untouched_template_saves_without_a_word(game)
                 close_and_resume(game)
             finally:
                 # Ended before its home is removed: it writes its state file to the last.

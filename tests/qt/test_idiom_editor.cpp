@@ -7,7 +7,9 @@
 #include <QTextBlock>
 
 #include "dialog_scene.h"
+#include "qt/numbered_text_edit.h"
 #include "support/fixtures.h"
+#include "text/text_file.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,8 +52,8 @@ class TestIdiomEditor : public QObject {
         << QStringList{u"鳥獣戯画"_s, u"ちょうじゅうぎが"_s, u"九折羊腸"_s,
                        u"山道が曲がりくねること"_s, u"きゅうせつようちょう"_s}
         << u"このまま保存すると、出題される追加問題は1問です。"_s + kStepHeading +
-               u"\n　19行目：読みの行に漢字があります"_s + kDroppedHeading +
-               u"\n　20行目「山道が曲がりくねること」：最後の組が3行そろっていません"_s + kAsk;
+               u"\n　19行目「鳥獣戯画」：読みの行に漢字があります"_s + kDroppedHeading +
+               u"\n　20行目「九折羊腸」：最後の組が3行そろっていません"_s + kAsk;
     QTest::newRow("three characters, Latin letters, a built-in one")
         << QStringList{u"画竜点"_s,   u"仕上げ"_s,     u"がりょうてん"_s,
                        u"ABCD"_s,     u"英字"_s,       u"えいじ"_s,
@@ -70,7 +72,14 @@ class TestIdiomEditor : public QObject {
     QTest::newRow("a meaning that reads like an idiom")
         << QStringList{u"雪月風花"_s, u"花鳥諷詠"_s, u"せつげつふうか"_s}
         << u"このまま保存すると、出題される追加問題は1問です。"_s + kStepHeading +
-               u"\n　18行目：意味の行が熟語のようです"_s + kAsk;
+               u"\n　18行目「雪月風花」：意味の行が熟語のようです"_s + kAsk;
+    QTest::newRow("blanks before and after idioms")
+        << QStringList{u" 雪月風花"_s,  u"四季の眺め"_s, u"せつげつふうか"_s,
+                       u"花鳥諷詠　"_s, u"自然を詠む"_s, u"かちょうふうえい"_s}
+        << u"このまま保存すると、出題される追加問題は0問です。"_s + kDroppedHeading +
+               u"\n　17行目「雪月風花」：前後に空白があります"
+               u"\n　20行目「花鳥諷詠」：前後に空白があります"_s +
+               kAsk;
     QStringList slipped;  // the first meaning lost: every group after it is out of step
     slipped << u"甲乙丙丁"_s << u"こうおつへいてい"_s;
     for (const QString& idiom :
@@ -80,24 +89,24 @@ class TestIdiomEditor : public QObject {
     QTest::newRow("a file that slipped early lists the first notes")
         << slipped
         << u"このまま保存すると、出題される追加問題は1問です。"_s + kStepHeading +
-               u"\n　19行目：読みの行に漢字があります"
-               u"\n　22行目：読みの行に漢字があります"
-               u"\n　25行目：読みの行に漢字があります"
-               u"\n　28行目：読みの行に漢字があります"
-               u"\n　31行目：読みの行に漢字があります"
-               u"\n　34行目：読みの行に漢字があります"
-               u"\n　37行目：読みの行に漢字があります"
-               u"\n　40行目：読みの行に漢字があります"
+               u"\n　19行目「甲乙丙丁」：読みの行に漢字があります"
+               u"\n　22行目「千差万別」：読みの行に漢字があります"
+               u"\n　25行目「千載一遇」：読みの行に漢字があります"
+               u"\n　28行目「天下一品」：読みの行に漢字があります"
+               u"\n　31行目「電光石火」：読みの行に漢字があります"
+               u"\n　34行目「東奔西走」：読みの行に漢字があります"
+               u"\n　37行目「独立独歩」：読みの行に漢字があります"
+               u"\n　40行目「日進月歩」：読みの行に漢字があります"
                u"\n　ほか2件"_s +
                kDroppedHeading +
-               u"\n　20行目「いみ」：4文字ではありません"
-               u"\n　23行目「いみ」：4文字ではありません"
-               u"\n　26行目「いみ」：4文字ではありません"
-               u"\n　29行目「いみ」：4文字ではありません"
-               u"\n　32行目「いみ」：4文字ではありません"
-               u"\n　35行目「いみ」：4文字ではありません"
-               u"\n　38行目「いみ」：4文字ではありません"
-               u"\n　41行目「いみ」：4文字ではありません"
+               u"\n　20行目「千客万来」：熟語が1行ずれています"
+               u"\n　23行目「千差万別」：熟語が1行ずれています"
+               u"\n　26行目「千載一遇」：熟語が1行ずれています"
+               u"\n　29行目「天下一品」：熟語が1行ずれています"
+               u"\n　32行目「電光石火」：熟語が1行ずれています"
+               u"\n　35行目「東奔西走」：熟語が1行ずれています"
+               u"\n　38行目「独立独歩」：熟語が1行ずれています"
+               u"\n　41行目「日進月歩」：熟語が1行ずれています"
                u"\n　ほか2件"_s +
                kAsk;
   }
@@ -149,6 +158,86 @@ class TestIdiomEditor : public QObject {
     });
     QCOMPARE(s.host.questions, QStringList{});
     QVERIFY(QFile::exists(s.folders.userFile(u"NewTuikamondai.txt"_s)));
+  }
+
+  // The shipped template's two examples spell built-in idioms; left as they are, they are the
+  // template's and nothing is said of them. Changed, or typed by the player, they are warned of.
+  void theTemplatesExamplesAreNotWarnedOf_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("summary");
+    const std::optional<AnsiLines> shipped =
+        readAnsiLines(QStringLiteral(KUMINARABE_DATA_DIR "/tuikamondai.txt"));
+    QVERIFY(shipped && shipped->lines.size() == 22);
+    const QStringList& template_ = shipped->lines;
+    QCOMPARE(template_[16], u"温故知新"_s);
+    QTest::newRow("untouched") << template_ << QString();
+    QTest::newRow("an idiom of the player's below them")
+        << template_ + QStringList{u"雪月風花"_s, u"四季の眺め"_s, u"せつげつふうか"_s}
+        << QString();
+    QStringList changed = template_;
+    changed[17] = u"古きをたずねる"_s;
+    QTest::newRow("an example's meaning changed")
+        << changed
+        << u"このまま保存すると、出題される追加問題は0問です。"_s + kDroppedHeading +
+               u"\n　17行目「温故知新」：もとからある問題と同じです"_s + kAsk;
+    QTest::newRow("a built-in idiom the player typed")
+        << template_ + QStringList{u"一石二鳥"_s, u"二つの得"_s, u"いっせきにちょう"_s}
+        << u"このまま保存すると、出題される追加問題は0問です。"_s + kDroppedHeading +
+               u"\n　23行目「一石二鳥」：もとからある問題と同じです"_s + kAsk;
+  }
+  void theTemplatesExamplesAreNotWarnedOf() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, summary);
+    DialogScene s;
+    s.host.confirmAnswers << true;
+    editThen(s, lines, [&](Form2Dialog& d) {
+      QTest::mouseClick(buttonReading(d, u"OK"_s), Qt::LeftButton);
+      QVERIFY(!d.isVisible());
+    });
+    QCOMPARE(s.host.questions.value(0), summary);
+    QVERIFY(QFile::exists(s.folders.userFile(u"NewTuikamondai.txt"_s)));
+  }
+
+  // A long list with one line lost near its end: the summary names the idiom that will not be
+  // asked, and いいえ puts the caret in the text on the first line named, with its number in the
+  // margin beside it.
+  void noLeadsBackToTheFirstLineNamed() {
+    DialogScene s;
+    s.folders.writeData(u"tuikamondai.txt"_s, "header\r\n");
+    QStringList lines = header();
+    auto idiom = [](int k) {  // four kanji no built-in idiom holds
+      QString text;
+      for (int c = 0; c < 4; ++c) text += QChar(0x5000 + 4 * k + c);
+      return text;
+    };
+    for (int k = 1; k <= 500; ++k)
+      lines << idiom(k) << u"自分で作った%1番目の熟語の意味"_s.arg(k) << u"よみ"_s;
+    lines.removeAt(1505);  // the meaning of the 497th, on line 1506
+    s.host.confirmAnswers << false;
+    editThen(s, lines, [&](Form2Dialog& d) {
+      auto* memo = d.findChild<view::NumberedTextEdit*>();
+      QVERIFY(QTest::qWaitForWindowActive(&d));
+      memo->verticalScrollBar()->setValue(0);
+      QTest::mouseClick(buttonReading(d, u"OK"_s), Qt::LeftButton);
+      const QString summary = s.host.questions.value(0);
+      QVERIFY2(summary.contains(u"\n　1507行目「%1」：読みの行に漢字があります"_s.arg(idiom(497))),
+               qPrintable(summary));
+      QVERIFY2(summary.contains(u"\n　1508行目「%1」：熟語が1行ずれています"_s.arg(idiom(498))),
+               qPrintable(summary));
+      QVERIFY(d.isVisible());
+      QVERIFY(memo->hasFocus());
+      QCOMPARE(memo->textCursor().blockNumber(), 1506);
+      QCOMPARE(memo->textCursor().positionInBlock(), 0);
+      const QRect caret = memo->cursorRect();
+      QVERIFY(memo->viewport()->rect().contains(caret));
+      int numberAtCaret = 0;
+      for (const auto& [number, top] : memo->numbersInView())
+        if (top <= caret.center().y()) numberAtCaret = number;
+      QCOMPARE(numberAtCaret, 1507);
+      // Typed now, a key goes into the text at that line.
+      QTest::keyClicks(memo, u"x"_s);
+      QCOMPARE(s.form->MemoHelp.lines.value(1506), u"x"_s + idiom(498));
+    });
   }
 
   // A long file opens with its heading in view; the caret waits at the end for a new idiom.
