@@ -50,14 +50,18 @@ void TForm1::TellNotebookSaveFailed(bool toldOfSaving) {
   FileSaving = saving;
 }
 
-void TForm1::BtnJukugochoClick() {
-  if (!form2_ || Title || Judging || FileSaving || Shutudaithu) return;
+QVector<PoolIdiom> TForm1::NotebookPool() const {
   QVector<PoolIdiom> pool;
   pool.reserve(Jukugos + TuikaJukugos);
   for (int i = 0; i < Jukugos; ++i) pool.push_back({JukugoSL[i], YomiSL[i], ImiSL[i]});
   for (int i = 0; i < TuikaJukugos; ++i)
     pool.push_back({TuikaJukugoSL[i], TuikaYomiSL[i], TuikaImiSL[i]});
-  form2_->ShowJukugocho(pool, notebook_);
+  return pool;
+}
+
+void TForm1::BtnJukugochoClick() {
+  if (!form2_ || Title || Judging || FileSaving || Shutudaithu) return;
+  form2_->ShowJukugocho(NotebookPool(), notebook_);
   if (!form2_->JukugoRenshuRequested()) return;
   // A pump of the page may have started something that a practice must not cut into.
   if (Judging || FileSaving || Shutudaithu) return;
