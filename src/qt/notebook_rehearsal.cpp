@@ -13,8 +13,9 @@ namespace view {
 
 namespace {
 
-// After the first frame: the title phase keeps the page closed for its first three ticks.
-constexpr int kRehearsalDelayMs = 1500;
+// After the first frame: the title phase keeps the page closed for three ticks of a second, and
+// the page is made just before it can first be opened, once the title's own ticks have drawn.
+constexpr int kRehearsalDelayMs = 2500;
 
 // Shows the secondary window only into an image, at the size it would open at.
 class RehearsalHost : public RealHost {
