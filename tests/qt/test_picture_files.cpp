@@ -23,12 +23,16 @@ QImage sample() {
   return image;
 }
 
-QImage throughPng(const QImage& image) {
-  QByteArray png;
-  QBuffer buffer(&png);
+QByteArray png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
-  return QImage::fromData(png, "PNG");
+  return bytes;
+}
+
+QImage throughPng(const QImage& image) {
+  return QImage::fromData(png(image), "PNG");
 }
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -90,13 +94,7 @@ class PictureFilesTest : public QObject {
     }();
     QTest::newRow("another pixel form") << changed(16, QImage::Format_RGB888);
     QTest::newRow("reserved bytes set") << changed(24, 1);
-    QTest::newRow("a PNG") << [] {
-      QByteArray png;
-      QBuffer buffer(&png);
-      buffer.open(QIODevice::WriteOnly);
-      sample().save(&buffer, "PNG");
-      return png;
-    }();
+    QTest::newRow("a PNG") << png(sample());
   }
   void refusesWhatIsNotSuchAFile() {
     QFETCH(QByteArray, bytes);
