@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pictures.h"
+#include "qt/picture_files.h"
 #include "sounds.h"
 #include "wav_writer.h"
 
@@ -71,6 +72,24 @@ std::vector<Output> picture(const QString& file, const std::function<QImage(qrea
   return outputs;
 }
 
+// The plain pixels of the first frame's pictures, taken from their PNGs, so that the window shows
+// exactly what it would have decoded.
+void addFirstFramePixels(std::vector<Output>& outputs) {
+  const QStringList names = QString::fromUtf8(KUMINARABE_FIRST_FRAME_PICTURES).split(u',');
+  std::vector<Output> pixels;
+  for (const Output& o : outputs) {
+    QString name = o.file;
+    name.remove(u"@2x"_s);
+    if (!names.contains(name)) continue;  // neither the picture nor its double-size drawing
+    pixels.push_back({view::rawPicturePath(o.file), [png = o.contents] {
+                        const QImage decoded = QImage::fromData(png(), "PNG");
+                        if (decoded.isNull()) fail(u"could not decode a PNG just encoded"_s);
+                        return view::encodeRawPicture(decoded);
+                      }});
+  }
+  for (Output& o : pixels) outputs.push_back(std::move(o));
+}
+
 QByteArray wav(const std::vector<float>& samples) {
   return assets::encodeWav(samples);
 }
@@ -112,6 +131,7 @@ std::vector<Output> allOutputs(const assets::Lettering& l) {
   };
   for (const auto& [file, render] : pictures)
     for (Output& o : picture(file, render)) outputs.push_back(std::move(o));
+  addFirstFramePixels(outputs);
   for (const int pixels : {16, 32, 48, 64, 128}) {
     outputs.push_back(
         {u"icon-%1.png"_s.arg(pixels), [&l, pixels] { return png(renderIcon(l, pixels)); }});

@@ -20,6 +20,7 @@
 #include "notebook/notebook_writer.h"
 #include "notebook/review_choice.h"
 #include "qt/form2_dialog.h"
+#include "qt/notebook_rehearsal.h"
 #include "secondary/form2.h"
 #include "support/fake_host.h"
 
@@ -140,6 +141,13 @@ int main(int argc, char** argv) {
     }
     f.Close();
   };
+  // What the game does in idle time after its first frame, before the player can open the page.
+  Samples rehearsal;
+  {
+    const Span span;
+    view::rehearseNotebookPage(idioms, notebook);
+    span.end(rehearsal);
+  }
   for (int i = 0; i < kOpens; ++i) {
     opening.emplace();
     form.ShowJukugocho(idioms, notebook);
@@ -180,12 +188,13 @@ int main(int argc, char** argv) {
 
   std::printf("熟語帳: %d built-in + %d player's idioms, notebook of %lld\n", kBuiltin, kPlayers,
               static_cast<long long>(notebook.size()));
-  // The program's first table, list and field are polished and its fonts loaded here; in the
-  // game the main window has loaded most of that before.
+  // The program's first table, list and field are polished and its fonts loaded by the
+  // rehearsal, as in the game; the first open after it is held to the goal of every open.
   const Samples first{{opens.wall.front()}, {opens.cpu.front()}};
   opens.wall.removeFirst();
   opens.cpu.removeFirst();
-  row("first page open of the program", first, 0);
+  row("rehearsal, idle after 1st frame", rehearsal, 0);
+  row("first page open of the program", first, 50);
   row("page open to first frame", opens, 100);
   row("search keystroke to repaint", keys, 16);
   row("recording a judgement", records, 16);

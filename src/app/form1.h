@@ -28,6 +28,7 @@
 
 #include "board/board.h"
 #include "notebook/notebook.h"
+#include "notebook/notebook_page.h"
 #include "notebook/notebook_writer.h"
 #include "save/records.h"
 #include "save/saved_game.h"
@@ -197,6 +198,8 @@ class TForm1 {
 
   TForm2* Form2() const { return form2_.get(); }
   const Notebook& Jukugocho() const { return notebook_; }
+  // Every idiom a question can hold, built-in and the player's own: what 熟語帳 lists.
+  QVector<PoolIdiom> NotebookPool() const;
 
   // Every control of the window, for the widget layer and tests.
   std::vector<ui::Control*> AllControls();

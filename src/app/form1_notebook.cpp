@@ -59,13 +59,18 @@ void TForm1::KeepLearnedMarks(const QHash<QString, bool>& changes) {
   if (notebookWritable_) notebookWriter_.save(DataFolda, notebook_);
 }
 
-void TForm1::BtnJukugochoClick() {
-  if (!form2_ || Title || Judging || FileSaving || Shutudaithu) return;
+QVector<PoolIdiom> TForm1::NotebookPool() const {
   QVector<PoolIdiom> pool;
   pool.reserve(Jukugos + TuikaJukugos);
   for (int i = 0; i < Jukugos; ++i) pool.push_back({JukugoSL[i], YomiSL[i], ImiSL[i]});
   for (int i = 0; i < TuikaJukugos; ++i)
     pool.push_back({TuikaJukugoSL[i], TuikaYomiSL[i], TuikaImiSL[i]});
+  return pool;
+}
+
+void TForm1::BtnJukugochoClick() {
+  if (!form2_ || Title || Judging || FileSaving || Shutudaithu) return;
+  const QVector<PoolIdiom> pool = NotebookPool();
   form2_->ShowJukugocho(pool, notebook_);
   KeepLearnedMarks(form2_->JukugoLearnedChanges());
   if (!form2_->JukugoRenshuRequested()) return;

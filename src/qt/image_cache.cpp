@@ -1,10 +1,11 @@
 #include "qt/image_cache.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QThreadPool>
 #include <memory>
+
+#include "qt/picture_files.h"
 
 namespace view {
 
@@ -34,15 +35,9 @@ ImageCache::Fitted fitTo(QImage source, QSize size, qreal devicePixelRatio) {
   return {out, drawn};
 }
 
-QImage readImage(const QString& path) {
-  QImage source;
-  QImageReader(path).read(&source);
-  return source;
-}
-
 ImageCache::Fitted readFitted(const QString& path, QSize size, qreal devicePixelRatio) {
   if (size.isEmpty()) return {};
-  return fitTo(readImage(path), size, devicePixelRatio);
+  return fitTo(readPicture(path), size, devicePixelRatio);
 }
 
 }  // namespace
@@ -59,7 +54,7 @@ QString ImageCache::path(const QString& fileName, qreal factor, QSize pixels) co
     if (drawn + 0.02 < factor || !QFileInfo::exists(file)) continue;
     largest = file;
     // A box rounded up to whole pixels may need a pixel more than the factor gives.
-    const QSize size = QImageReader(file).size();
+    const QSize size = pictureSize(file);
     if (pixels.isEmpty() || (size.width() >= pixels.width() && size.height() >= pixels.height()))
       return file;
   }
@@ -78,7 +73,7 @@ const QPixmap& ImageCache::get(const QString& fileName, qreal factor) {
   auto it = cache_.find(file);
   if (it == cache_.end()) {
     QPixmap p;
-    if (!file.isEmpty()) p.load(file);
+    if (!file.isEmpty()) p = QPixmap::fromImage(readPicture(file));
     it = cache_.insert(file, p);
   }
   return *it;
@@ -126,7 +121,7 @@ const QImage& ImageCache::decoded(const QString& fileName, const QString& file) 
   files.prepend(file);
   while (files.size() > kKeptDrawings) decoded_.remove(files.takeLast());
   auto it = decoded_.find(file);
-  if (it == decoded_.end()) it = decoded_.insert(file, readImage(file));
+  if (it == decoded_.end()) it = decoded_.insert(file, readPicture(file));
   return *it;
 }
 

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "qt/command_line.h"
 #include "qt/main_view.h"
+#include "qt/notebook_rehearsal.h"
 #include "qt/real_host.h"
 #include "qt/shutdown.h"
 #include "qt/single_instance.h"
@@ -28,8 +29,12 @@ int main(int argc, char* argv[]) {
   const QString dataFolder = host.programFolder() + QStringLiteral("/Data");
   view::MainView window(form, dataFolder);
   instance.raiseOnRequest(window);
-  // The icon is for the desktop's window lists, not for the first frame: it can wait.
-  window.afterFirstFrame = [dataFolder] { view::setWindowIcons(dataFolder); };
+  // The icon is for the desktop's window lists, not for the first frame: it can wait, and so can
+  // preparing 熟語帳's page, which the title phase keeps closed.
+  window.afterFirstFrame = [&window, &form, dataFolder] {
+    view::setWindowIcons(dataFolder);
+    view::rehearseNotebookPageWhenIdle(window, form);
+  };
   host.attach(&window, [&window] { window.sync(); });
   if (const QString dump = qEnvironmentVariable("KUMINARABE_STATE_FILE"); !dump.isEmpty())
     view::keepStateDump(window, form, dump);

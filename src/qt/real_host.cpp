@@ -17,11 +17,6 @@
 
 namespace view {
 
-namespace {
-// The secondary window's name in the settings file.
-constexpr QStringView kSecondaryWindow = u"secondaryWindow";
-}  // namespace
-
 RealHost::RealHost()
     : rng_(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF)) {}
 
@@ -55,9 +50,9 @@ void RealHost::showModal(TForm2& form) {
   sync();
   Form2Dialog dialog(form, window_);
   const QSize designed = dialog.viewport().designedAt(1);
-  restoreWindowSize(dialog, kSecondaryWindow, designed);
+  restoreWindowSize(dialog, kSecondaryWindowName, designed);
   dialog.exec();
-  rememberWindowSize(dialog, kSecondaryWindow, designed);
+  rememberWindowSize(dialog, kSecondaryWindowName, designed);
 }
 
 void RealHost::processEvents() {

@@ -4,6 +4,7 @@
 // clock.
 
 #include <QRandomGenerator>
+#include <QStringView>
 #include <QWidget>
 #include <functional>
 
@@ -11,6 +12,9 @@
 #include "ui/host.h"
 
 namespace view {
+
+// The secondary window's name in the settings file.
+inline constexpr QStringView kSecondaryWindowName = u"secondaryWindow";
 
 class RealHost : public ui::Host {
  public:

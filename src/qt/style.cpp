@@ -1,6 +1,7 @@
 #include "qt/style.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
 #include <QSet>
 
@@ -13,15 +14,27 @@ namespace {
 // out, unless none is. The installed families are read once, by name only (asking for each
 // name resolves aliases through the font matcher, which costs more than the search it saves); a
 // family known by a translated name is also listed under its own ("メイリオ" and "Meiryo").
+// The database lists a family under its name in the desktop's language ("IPAexゴシック" under a
+// Japanese locale) and knows its other names only as aliases: when no name is listed, each is
+// asked for once, so that the game's font is still named and the search never runs.
 QStringList installedFamilies(const QStringList& families) {
   static const QSet<QString> installed = [] {
     QSet<QString> names;
     for (const QString& family : QFontDatabase::families()) names.insert(family.toCaseFolded());
     return names;
   }();
+  static QHash<QString, bool> aliases;  // a name not listed: whether it is another's alias
+  const auto byAlias = [](const QString& family) {
+    auto it = aliases.find(family);
+    if (it == aliases.end()) it = aliases.insert(family, QFontDatabase::hasFamily(family));
+    return *it;
+  };
   QStringList found;
   for (const QString& family : families)
     if (installed.contains(family.toCaseFolded())) found << family;
+  if (found.isEmpty())
+    for (const QString& family : families)
+      if (byAlias(family)) found << family;
   return found.isEmpty() ? families : found;
 }
 
