@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
-  libgl-dev fonts-ipaexfont-gothic "$@")
+  libgl-dev libicu-dev fonts-ipaexfont-gothic "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -50,9 +50,13 @@ void LabelWidget::paintEvent(QPaintEvent*) {
 }
 
 QStringList SideTextWidget::lines() {
-  const QFontMetricsF metrics(shownFont(), this);
-  const int room = qMax(1, static_cast<int>(height() / metrics.lineSpacing()));
-  return sideTextLines(displayText(model_.text), metrics, width(), room);
+  return sideTextLines(displayText(model_.text), QFontMetricsF(shownFont(), this), width(), room());
+}
+
+int SideTextWidget::room() {
+  // The rows' blocks stand edge to edge; half a line kept free tells a long one from the next.
+  const qreal step = QFontMetricsF(shownFont(), this).lineSpacing();
+  return qMax(1, static_cast<int>((height() - step / 2) / step));
 }
 
 void SideTextWidget::paintEvent(QPaintEvent*) {

@@ -53,6 +53,8 @@ class SideTextWidget : public LabelWidget {
   using LabelWidget::LabelWidget;
   // The lines as they are drawn at the widget's size.
   QStringList lines();
+  // How many lines the panel holds, with a gap kept free towards the next row's text.
+  int room();
 
  protected:
   void paintEvent(QPaintEvent*) override;

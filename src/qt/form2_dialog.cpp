@@ -208,7 +208,8 @@ void Form2Dialog::syncMemo() {
     cursor.setPosition(qBound(0, m.selStart, end));
     cursor.setPosition(qBound(0, m.selStart + m.selLength, end), QTextCursor::KeepAnchor);
     memo_->setTextCursor(cursor);
-    memo_->ensureCursorVisible();
+    // The line asked for stands mid-view, with the lines around it that tell what went wrong.
+    memo_->centerCursor();
     if (m.topLine >= 0) memo_->verticalScrollBar()->setValue(m.topLine);
     if (m.visible) memo_->setFocus();
   }

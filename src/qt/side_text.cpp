@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 
+#include "qt/phrase_lines.h"
+
 namespace view {
 
 namespace {
@@ -84,7 +86,7 @@ QStringList sideTextLines(const QString& text, const QFontMetricsF& metrics, qre
   QStringList lines;
   for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
     lines << (paragraph.contains(QLatin1Char(' ')) ? breakBetweenWords(paragraph, metrics, width)
-                                                   : breakAnywhere(paragraph, metrics, width));
+                                                   : phraseLines(paragraph, metrics, width));
   }
   while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   if (maxLines < 1 || lines.size() <= maxLines) return lines;

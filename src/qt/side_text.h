@@ -10,9 +10,8 @@ namespace view {
 
 // The lines of `text` (line breaks as "\n") at `width`, at most `maxLines` of them. Words set
 // apart by blanks (the reading and the idiom of a caption) never break inside: a line that
-// cannot hold both breaks between them. Text without blanks (a meaning) breaks between any two
-// characters, but leaves no single character alone on its last line where an earlier break
-// allows. What does not fit in `maxLines` ends in "…".
+// cannot hold both breaks between them. Text without blanks (a meaning) breaks between phrases
+// (phraseLines). What does not fit in `maxLines` ends in "…".
 QStringList sideTextLines(const QString& text, const QFontMetricsF& metrics, qreal width,
                           int maxLines);
 

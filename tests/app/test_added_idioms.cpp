@@ -27,17 +27,17 @@ class AddedIdiomsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Saved unchanged, the template's two examples are built-in idioms too: the editor says so and
-  // the player saves anyway; the game asks each once a round, with its built-in meaning, and the
-  // player's file keeps them as written.
+  // Saved unchanged, the template's two examples are built-in idioms too: the editor saves them
+  // without a question, as the template's own; the game asks each once a round, with its built-in
+  // meaning, and the player's file keeps them as written.
   void keptExamplesAreAskedOncePerRound() {
     Game g;
     g.folders.writeData(u"jukugo.txt"_s, builtinWithTheExamples());
     QVERIFY(g.startAndPlay());
-    g.host.onModal = [&g](TForm2& editor) {
-      g.host.confirmAnswers.prepend(true);
+    const qsizetype asked = g.host.questions.size();
+    g.host.onModal = [&g, asked](TForm2& editor) {
       editor.BtnTuikaOKClick();
-      QVERIFY(g.host.questions.last().contains(u"もとからある問題と同じです"_s));
+      QCOMPARE(g.host.questions.size(), asked);  // the template's own examples: nothing to ask
     };
     g.form->BtnTuikaMondaiClick();
     g.host.onModal = nullptr;

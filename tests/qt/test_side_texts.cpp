@@ -1,13 +1,13 @@
 // The side texts beside the board: every built-in answer caption and meaning set in lines at the
 // panel's own width and font, never broken inside an idiom or its reading, with nothing lost and
-// no character left alone on a meaning's last line; a player's meaning too long for the panel
-// ends in "…".
+// no character left alone on a meaning's last line; meanings break between phrases, never inside
+// a word, at 1× and 2×; a player's meaning too long for the panel ends in "…" and leaves a gap
+// to the next row's text.
 #include <QFontMetricsF>
 #include <QTest>
 
 #include "pool/idiom_list.h"
 #include "qt/control_widgets.h"
-#include "qt/style.h"
 #include "text/text_file.h"
 #include "window_scene.h"
 
@@ -25,8 +25,15 @@ struct Panel {
     model().text = text;
     return widget()->lines();
   }
-  QFontMetricsF metrics() { return QFontMetricsF(view::toFont(model().font), widget()); }
-  int room() { return static_cast<int>(widget()->height() / metrics().lineSpacing()); }
+  QFontMetricsF metrics() { return QFontMetricsF(widget()->shownFont(), widget()); }
+  int room() { return widget()->room(); }
+  // The window at `scale` times its designed size.
+  void scaleTo(double scale) {
+    const QSize size =
+        (QSizeF(scene.form->Form.clientWidth, scene.form->Form.clientHeight) * scale).toSize();
+    scene.view->resize(size);
+    QTRY_COMPARE(scene.view->size(), size);
+  }
 };
 
 // Checks the meaning's lines: all of it, in order, each line within the panel, and no single
@@ -72,6 +79,50 @@ class TestSideTexts : public QObject {
     }
   }
 
+  // Meanings whose lines once broke inside a word (貴/重, 化/け物, 攻/め取る, 果/てしなく), and
+  // words a dictionary alone cuts (あり/さま, とれ/なく): each stays whole on one line.
+  void meaningsBreakBetweenPhrases_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("meaning");
+    QTest::addColumn<QStringList>("words");
+    const QList<QPair<QString, QStringList>> meanings{
+        {u"楽しく大切なひとときは何より貴重であること"_s, {u"貴重"_s, u"ひととき"_s}},
+        {u"夜に化け物が列をなして歩くように、悪人がのさばること"_s, {u"化け物"_s, u"歩く"_s}},
+        {u"離れた国と手を結び、隣の国を攻め取る戦略"_s, {u"攻め取る"_s}},
+        {u"これから先、果てしなくいつまでも"_s, {u"果てしなく"_s, u"いつまでも"_s}},
+        {u"皇室の繁栄などが、天地と共に果てしなく続くこと"_s, {u"天地"_s, u"果てしなく"_s}},
+        {u"人の理解を超えた、不思議な化け物"_s, {u"不思議"_s, u"化け物"_s}},
+        {u"組織や制度が、昔のありさまのまま改まらないこと"_s, {u"ありさま"_s}},
+        {u"女性が優れた知性と美しさをあわせ持つこと"_s, {u"あわせ持つ"_s}},
+        {u"自分の言動のせいで身動きがとれなくなること"_s, {u"とれなく"_s}},
+        {u"その人の立場や暮らし向きにふさわしいこと"_s, {u"暮らし向き"_s}},
+        {u"好みや性格は、人の数だけ違いがあるということ"_s, {u"違い"_s}},
+        {u"大きなお世話を焼き、ご近所に気を配ること"_s, {u"お世話"_s, u"ご近所"_s}},
+    };
+    for (double scale : {1.0, 2.0})
+      for (const auto& [meaning, words] : meanings)
+        QTest::addRow("%gx %s", scale, qPrintable(words.first())) << scale << meaning << words;
+  }
+  void meaningsBreakBetweenPhrases() {
+    QFETCH(double, scale);
+    QFETCH(QString, meaning);
+    QFETCH(QStringList, words);
+    Panel panel;
+    panel.scaleTo(scale);
+    const QStringList lines = panel.linesOf(meaning);
+    checkMeaning(panel, lines, meaning);
+    QVERIFY2(lines.size() >= 2, qPrintable(lines.join(u'/')));  // longer than a line
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+      at += line.size();
+      if (at == meaning.size()) break;
+      for (const QString& word : words) {
+        const qsizetype from = meaning.indexOf(word);
+        QVERIFY2(!(from < at && at < from + word.size()), qPrintable(lines.join(u'/')));
+      }
+    }
+  }
+
   // A player's own meaning longer than the panel: it fills the panel and ends in "…", and what
   // is shown is the meaning's beginning.
   void aLongOwnMeaningEndsInAnEllipsis_data() {
@@ -92,6 +143,10 @@ class TestSideTexts : public QObject {
     QString shown = lines.mid(head).join(QString());
     shown.chop(1);
     QVERIFY(text.section(u'\n', -1).startsWith(shown));
+    // Centred in its row, the block leaves at least half a line free between it and the next
+    // row's text.
+    const qreal step = panel.metrics().lineSpacing();
+    QVERIFY(panel.widget()->height() - lines.size() * step >= step / 2);
   }
 };
 
