@@ -4,6 +4,7 @@
 #include "app/data_folder.h"
 #include "app/form1.h"
 #include "qt/command_line.h"
+#include "qt/contrast_preference.h"
 #include "qt/main_view.h"
 #include "qt/real_host.h"
 #include "qt/shutdown.h"
@@ -28,8 +29,13 @@ int main(int argc, char* argv[]) {
   const QString dataFolder = host.programFolder() + QStringLiteral("/Data");
   view::MainView window(form, dataFolder);
   instance.raiseOnRequest(window);
-  // The icon is for the desktop's window lists, not for the first frame: it can wait.
-  window.afterFirstFrame = [dataFolder] { view::setWindowIcons(dataFolder); };
+  view::ContrastPreference contrast(window);
+  // The icon is for the desktop's window lists, not for the first frame: it can wait, as the
+  // desktop's answer to the contrast question can.
+  window.afterFirstFrame = [dataFolder, &contrast] {
+    view::setWindowIcons(dataFolder);
+    contrast.followDesktop();
+  };
   host.attach(&window, [&window] { window.sync(); });
   if (const QString dump = qEnvironmentVariable("KUMINARABE_STATE_FILE"); !dump.isEmpty())
     view::keepStateDump(window, form, dump);
@@ -38,6 +44,7 @@ int main(int argc, char* argv[]) {
   view::closeOnShutdown(window);
   const QSize designed = window.viewport().designedAt(1);
   view::restoreWindowSize(window, kMainWindow, designed);
+  contrast.readChoice();  // from the settings file the size came from
   window.show();
   const int rc = QApplication::exec();
   view::rememberWindowSize(window, kMainWindow, designed);
