@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh clang libclang-rt-14-dev python3 xvfb xdotool x11-utils dbus at-spi2-core \
   python3-pyatspi appstream desktop-file-utils orca speech-dispatcher speech-dispatcher-espeak-ng \
-  espeak-ng pulseaudio
+  espeak-ng pulseaudio python3-dbus python3-gi imagemagick
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen

@@ -20,8 +20,9 @@ const QFont& FontOf::operator()(const ui::Font& font) {
   return font_;
 }
 
-LabelWidget::LabelWidget(const ui::Label& model, const Viewport& viewport, QWidget* parent)
-    : QWidget(parent), model_(model), viewport_(viewport) {
+LabelWidget::LabelWidget(const ui::Label& model, const Viewport& viewport, const Look& look,
+                         QWidget* parent)
+    : QWidget(parent), model_(model), viewport_(viewport), look_(look) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !model.hitTest);
   setAccessibleDescription(model.hint);
 }
@@ -43,7 +44,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setFont(font_(viewport_.scaled(model_.font)));
-  p.setPen(toColor(model_.fontColor));
+  p.setPen(look_.shown(model_.fontColor));
   int flags = toAlignment(model_.align, model_.verticalAlign);
   if (model_.wordWrap) flags |= Qt::TextWordWrap;
   p.drawText(rect(), flags, displayText(model_.text));
@@ -63,7 +64,7 @@ void SideTextWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setFont(shownFont());
-  p.setPen(toColor(model_.fontColor));
+  p.setPen(look_.shown(model_.fontColor));
   const QStringList shown = lines();
   const qreal step = QFontMetricsF(p.font(), this).lineSpacing();
   const Qt::Alignment align = toAlignment(model_.align, model_.verticalAlign);
@@ -117,8 +118,13 @@ void PictureWidget::mousePressEvent(QMouseEvent* e) {
 }
 
 ShapeWidget::ShapeWidget(const ui::Shape& model, const ui::Picture* picture, ImageCache& images,
-                         const Viewport& viewport, QWidget* parent)
-    : QWidget(parent), model_(model), picture_(picture), images_(images), viewport_(viewport) {
+                         const Viewport& viewport, const Look& look, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      picture_(picture),
+      images_(images),
+      viewport_(viewport),
+      look_(look) {
   setAttribute(Qt::WA_TransparentForMouseEvents, !model.hitTest);
   setAccessibleName(model.hint);
 }
@@ -146,7 +152,7 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
   p.translate(-box.topLeft());
   p.rotate(model_.rotation);
   const QRectF r(0, 0, model_.width, model_.height);
-  p.fillRect(r, toColor(model_.fill));
+  p.fillRect(r, look_.shown(model_.fill));
   if (picture_) {
     const QPixmap& pixmap = images_.get(picture_->image, devicePixelRatioF() * viewport_.scale());
     if (!pixmap.isNull()) p.drawPixmap(r, pixmap, pixmap.rect());
@@ -159,8 +165,8 @@ constexpr double kGlyphSize = 100;
 }  // namespace
 
 TileWidget::TileWidget(const ui::Shape& tile, const ui::Label& text, const Viewport& viewport,
-                       QWidget* parent)
-    : QWidget(parent), tile_(tile), text_(text), viewport_(viewport) {}
+                       const view::Look& look, QWidget* parent)
+    : QWidget(parent), tile_(tile), text_(text), viewport_(viewport), windowLook_(look) {}
 
 void TileWidget::apply() {
   if (character_ == text_.text && color_ == text_.fontColor) return;
@@ -174,6 +180,7 @@ TileWidget::Look TileWidget::look() const {
   return Look{size(),
               devicePixelRatioF(),
               character_,
+              windowLook_,
               color_,
               tile_.fill,
               tile_.stroke,
@@ -199,7 +206,8 @@ void TileWidget::paintEvent(QPaintEvent*) {
 
 // The tile without its character, shared by all tiles of one size.
 QPixmap TileWidget::background(const Look& look) {
-  const QString key = QStringLiteral("kuminarabe tile %1x%2 %3 %4 %5 %6 %7")
+  const QString key = QStringLiteral("kuminarabe tile %1x%2 %3 %4 %5 %6 %7 %8")
+                          .arg(look.look.id())
                           .arg(look.size.width())
                           .arg(look.size.height())
                           .arg(look.devicePixelRatio)
@@ -215,10 +223,10 @@ QPixmap TileWidget::background(const Look& look) {
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   const double half = look.strokeThickness / 2;
-  QPen pen(toColor(look.stroke), look.strokeThickness);
+  QPen pen(look.look.shown(look.stroke), look.strokeThickness);
   pen.setJoinStyle(look.roundJoins ? Qt::RoundJoin : Qt::MiterJoin);
   p.setPen(pen);
-  p.setBrush(toColor(look.fill));
+  p.setBrush(look.look.shown(look.fill));
   p.drawRect(QRectF(half, half, look.size.width() - 2 * half, look.size.height() - 2 * half));
   p.end();
   QPixmapCache::insert(key, pixmap);
@@ -249,7 +257,7 @@ void TileWidget::drawFace(QPixmap& face, const Look& look, const QPixmap& backgr
   p.translate(box.topLeft());
   p.scale(box.width() / layout.width(), box.height() / layout.height());
   p.setFont(font);
-  p.setPen(toColor(look.color));
+  p.setPen(look.look.shown(look.color));
   p.drawText(QPointF(0, metrics.ascent()), look.character);
 }
 
@@ -264,8 +272,8 @@ void TileWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 PictureButton::PictureButton(const ui::Button& model, ImageCache& images, const Viewport& viewport,
-                             QWidget* parent)
-    : QAbstractButton(parent), model_(model), images_(images), viewport_(viewport) {
+                             const Look& look, QWidget* parent)
+    : QAbstractButton(parent), model_(model), images_(images), viewport_(viewport), look_(look) {
   setAccessibleName(model.caption);
   setToolTip(model.shortcut.isEmpty()
                  ? model.caption
@@ -296,16 +304,31 @@ QSize PictureButton::sourceSize() const {
   return images_.sourceOf(model_.face.image, size(), devicePixelRatioF());
 }
 
+void PictureButton::drawPlainFace(QPainter& p) {
+  const double s = viewport_.scale(), edge = kPlainEdge * s;
+  const QRectF face = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
+  p.setPen(QPen(look_.buttonEdge(), edge));
+  p.setBrush(look_.buttonFace());
+  p.drawRoundedRect(face, face.height() / 2, face.height() / 2);
+  p.setPen(look_.buttonCaption());
+  p.setFont(captionFont_(viewport_.scaled(ui::Font{QString(), kPlainCaptionSize, true})));
+  p.drawText(face, Qt::AlignCenter, model_.caption);
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  if (!isEnabled()) p.setOpacity(0.45);
+  if (!isEnabled()) p.setOpacity(look_.greyedOpacity());
   const double s = viewport_.scale();
-  const QPixmap& pixmap = images_.fitted(model_.face.image, size(), devicePixelRatioF(), s);
-  if (!pixmap.isNull()) p.drawPixmap(0, 0, pixmap);
+  if (look_.pictureButtons()) {
+    const QPixmap& pixmap = images_.fitted(model_.face.image, size(), devicePixelRatioF(), s);
+    if (!pixmap.isNull()) p.drawPixmap(0, 0, pixmap);
+  } else {
+    drawPlainFace(p);
+  }
   if (isEnabled() && (underMouse() || isDown())) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, isDown() ? 70 : 40));
+    p.setBrush(look_.hoverWash(isDown()));
     const double in = 3 * s;
     p.drawRoundedRect(QRectF(rect()).adjusted(in, in, -in, -in), height() / 2.0, height() / 2.0);
   }

@@ -9,7 +9,10 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
+
 #include "qt/image_cache.h"
+#include "qt/look.h"
 #include "qt/style.h"
 #include "qt/viewport.h"
 #include "ui/controls.h"
@@ -29,7 +32,7 @@ class FontOf {
 
 class LabelWidget : public QWidget {
  public:
-  LabelWidget(const ui::Label& model, const Viewport& viewport, QWidget* parent);
+  LabelWidget(const ui::Label& model, const Viewport& viewport, const Look& look, QWidget* parent);
   void apply();
   // The font the text is drawn in, at the size it is shown.
   const QFont& shownFont() { return font_(viewport_.scaled(model_.font)); }
@@ -39,6 +42,7 @@ class LabelWidget : public QWidget {
 
   const ui::Label& model_;
   const Viewport& viewport_;
+  const Look& look_;
   FontOf font_;
 
  private:
@@ -88,7 +92,7 @@ class PictureWidget : public QWidget {
 class ShapeWidget : public QWidget {
  public:
   ShapeWidget(const ui::Shape& model, const ui::Picture* picture, ImageCache& images,
-              const Viewport& viewport, QWidget* parent);
+              const Viewport& viewport, const Look& look, QWidget* parent);
   void apply();
   // Rotated shapes need a larger box than their model (in designed units).
   QRectF boundingBox(const QPointF& topLeft) const;
@@ -101,6 +105,7 @@ class ShapeWidget : public QWidget {
   const ui::Picture* picture_;
   ImageCache& images_;
   const Viewport& viewport_;
+  const Look& look_;
   ui::Argb fill_ = 0;
 };
 
@@ -108,7 +113,7 @@ class ShapeWidget : public QWidget {
 class TileWidget : public QWidget {
  public:
   TileWidget(const ui::Shape& tile, const ui::Label& text, const Viewport& viewport,
-             QWidget* parent);
+             const Look& look, QWidget* parent);
   void apply();
   std::function<void()> onClick;
 
@@ -123,14 +128,15 @@ class TileWidget : public QWidget {
     QSize size;
     qreal devicePixelRatio = 1;
     QString character;
+    view::Look look;  // the window's, which turns the designed colours into those shown
     ui::Argb color = 0, fill = 0, stroke = 0;
     double strokeThickness = 0;
     bool roundJoins = false, bold = false;
     QRectF textBox;
     bool operator==(const Look&) const = default;
     bool sameBackground(const Look& o) const {
-      return size == o.size && devicePixelRatio == o.devicePixelRatio && fill == o.fill &&
-             stroke == o.stroke && strokeThickness == o.strokeThickness &&
+      return size == o.size && devicePixelRatio == o.devicePixelRatio && look == o.look &&
+             fill == o.fill && stroke == o.stroke && strokeThickness == o.strokeThickness &&
              roundJoins == o.roundJoins;
     }
   };
@@ -142,6 +148,7 @@ class TileWidget : public QWidget {
   const ui::Shape& tile_;
   const ui::Label& text_;
   const Viewport& viewport_;
+  const view::Look& windowLook_;
   QString character_;
   ui::Argb color_ = 0;
   bool pressed_ = false;
@@ -155,7 +162,7 @@ class TileWidget : public QWidget {
 class PictureButton : public QAbstractButton {
  public:
   PictureButton(const ui::Button& model, ImageCache& images, const Viewport& viewport,
-                QWidget* parent);
+                const Look& look, QWidget* parent);
   void apply();
   void prefetch();
   QSize sourceSize() const;
@@ -165,9 +172,14 @@ class PictureButton : public QAbstractButton {
   void keyPressEvent(QKeyEvent*) override;
 
  private:
+  // The face of a look without pictures: the caption on a plain rounded face.
+  void drawPlainFace(QPainter& p);
+  static constexpr double kPlainEdge = 2, kPlainCaptionSize = 20;
+  FontOf captionFont_;
   const ui::Button& model_;
   ImageCache& images_;
   const Viewport& viewport_;
+  const Look& look_;
   QString image_;
 };
 

@@ -15,12 +15,14 @@ class GameStyle : public QProxyStyle {
                      const QWidget* widget) const override;
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget = nullptr) const override;
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
 
-  // The factor a control's indicator (a mode button's circle, the sound box's square) and its
-  // gap to the caption are drawn at: the window's, so that they grow with the caption beside
-  // them. A control never given one is drawn at its designed size.
+  // The factor a control's indicator (a mode button's circle, the sound box's square, a
+  // drop-down's arrow) and its gap to the caption are drawn at: the window's, so that they grow
+  // with the caption beside them. A control never given one is drawn at its designed size.
   static void setScale(QWidget* widget, double scale);
   static double scaleOf(const QWidget* widget);
 

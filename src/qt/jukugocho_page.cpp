@@ -17,6 +17,7 @@
 #include "notebook/notebook_texts.h"
 #include "qt/announcer.h"
 #include "qt/current_cell.h"
+#include "qt/game_style.h"
 #include "qt/style.h"
 #include "qt/viewport.h"
 #include "secondary/form2.h"
@@ -146,6 +147,7 @@ JukugochoPage::JukugochoPage(TForm2& form, QWidget* dialog, const Viewport& view
 void JukugochoPage::buildControls(QWidget* dialog) {
   progress_ = new QLabel(dialog);
   filter_ = new QComboBox(dialog);
+  filter_->setStyle(GameStyle::instance());
   filter_->addItems(form_.ComboBoxJukugoFilter.items);
   filter_->setAccessibleName(form_.ComboBoxJukugoFilter.hint);
   connect(filter_, &QComboBox::activated, this, [this](int index) {
@@ -289,6 +291,7 @@ void JukugochoPage::syncSizes() {
   shownScale_ = viewport_.scale();
   progress_->setFont(viewport_.font(form_.LblJukugoProgress.font));
   filter_->setFont(viewport_.font(form_.ComboBoxJukugoFilter.font));
+  GameStyle::setScale(filter_, viewport_.scale());  // its arrow
   search_->setFont(viewport_.font(form_.EditJukugoSearch.font));
   found_->setFont(viewport_.font(form_.LblJukugoFound.font));
   practice_->setFont(viewport_.font(form_.BtnJukugoRenshu.font));

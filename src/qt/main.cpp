@@ -4,6 +4,7 @@
 #include "app/data_folder.h"
 #include "app/form1.h"
 #include "qt/command_line.h"
+#include "qt/contrast_preference.h"
 #include "qt/main_view.h"
 #include "qt/notebook_rehearsal.h"
 #include "qt/real_host.h"
@@ -29,10 +30,13 @@ int main(int argc, char* argv[]) {
   const QString dataFolder = host.programFolder() + QStringLiteral("/Data");
   view::MainView window(form, dataFolder);
   instance.raiseOnRequest(window);
+  view::ContrastPreference contrast(window);
   // The icon is for the desktop's window lists, not for the first frame: it can wait, and so can
-  // preparing 熟語帳's page, which the title phase keeps closed.
-  window.afterFirstFrame = [&window, &form, dataFolder] {
+  // the desktop's answer to the contrast question and preparing 熟語帳's page, which the title
+  // phase keeps closed.
+  window.afterFirstFrame = [&window, &form, dataFolder, &contrast] {
     view::setWindowIcons(dataFolder);
+    contrast.followDesktop();
     view::rehearseNotebookPageWhenIdle(window, form);
   };
   host.attach(&window, [&window] { window.sync(); });
@@ -43,6 +47,7 @@ int main(int argc, char* argv[]) {
   view::closeOnShutdown(window);
   const QSize designed = window.viewport().designedAt(1);
   view::restoreWindowSize(window, kMainWindow, designed);
+  contrast.readChoice();  // from the settings file the size came from
   window.show();
   const int rc = QApplication::exec();
   view::rememberWindowSize(window, kMainWindow, designed);

@@ -74,15 +74,6 @@ class KyuComboBox : public QComboBox {
   }
 };
 
-// Plain palette colours rather than style sheets: a style sheet brings in a second style and
-// its parser at start, for a text colour.
-void setTextColor(QWidget* w, const QColor& color) {
-  QPalette p = w->palette();
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    p.setColor(role, color);
-  w->setPalette(p);
-}
-
 // A Space or Enter on ［出題］ this soon after the board key that finished the board is taken as
 // the same key pressed twice: it would set the next question before the verdict was seen.
 constexpr quint64 kVerdictSettleMs = 1000;
@@ -91,6 +82,9 @@ constexpr quint64 kVerdictSettleMs = 1000;
 const QString kStatusKey = QStringLiteral("I");
 // 熟語帳 has no button in the designed window: a key opens it.
 const QString kJukugochoKey = QStringLiteral("J");
+// Switches the look (named in the help text, the manual page and the README). Never typed as
+// text, so it cannot be hit while writing idioms.
+const QString kLookKey = QStringLiteral("Ctrl+Shift+H");
 
 // The sound check box stands in from the menu bar's edge, which is the window's: there its focus
 // ring is drawn inside the window, and the box stands clear of it at every scale.
@@ -131,7 +125,8 @@ void appendStackingKey(const ui::Control& c, std::vector<int>& keys) {
 MainView::MainView(TForm1& form, const QString& dataFolder)
     : form_(form),
       viewport_(QSizeF(form.Form.clientWidth, form.Form.clientHeight)),
-      images_(dataFolder) {
+      images_(dataFolder),
+      desktopPalette_(QApplication::palette()) {
   installAccessibleInterfaces();
   setWindowTitle(form.Form.caption);
   // The designed size is the smallest; the largest is the screen's (fitScreen).
@@ -188,7 +183,7 @@ void MainView::addEntry(ui::Control& model, QWidget* widget, std::function<void(
 void MainView::build() {
   entries_.clear();
   for (ui::Shape* bar : {&form_.Rectangle3, &form_.Rectangle4}) {
-    auto* w = new ShapeWidget(*bar, nullptr, images_, viewport_, this);
+    auto* w = new ShapeWidget(*bar, nullptr, images_, viewport_, look_, this);
     addEntry(*bar, w, [w] { w->apply(); });
   }
   buildBoard();
@@ -198,11 +193,11 @@ void MainView::build() {
                                  &form_.LblHighScore};
   for (ui::Label* l : form_.LblHantei) labels.push_back(l);
   for (ui::Label* l : labels) {
-    auto* w = new LabelWidget(*l, viewport_, this);
+    auto* w = new LabelWidget(*l, viewport_, look_, this);
     addEntry(*l, w, [w] { w->apply(); });
   }
   for (ui::Label& l : form_.PanelHint) {
-    auto* w = new SideTextWidget(l, viewport_, this);
+    auto* w = new SideTextWidget(l, viewport_, look_, this);
     addEntry(l, w, [w] { w->apply(); });
   }
   for (ui::Picture* p : {&form_.Image1, &form_.Image2, &form_.ImgLogo, &form_.ImgTitle}) {
@@ -213,7 +208,7 @@ void MainView::build() {
   picture->onEnter = [this] { gate(form_.ImgTitle, [this] { form_.ImgTitleMouseEnter(); }); };
   picture->onClick = [this] { gate(form_.ImgTitle, [this] { form_.ImgTitleClick(); }); };
   for (int t = 0; t < 16; ++t) {
-    auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], viewport_, this);
+    auto* w = new TileWidget(form_.PanelMoji[t], form_.TextMoji[t], viewport_, look_, this);
     // A click on a tile keeps the keys with the board: without this the window would take the
     // focus at the press and the board take it back at the release, repainting the whole board.
     w->setFocusPolicy(Qt::ClickFocus);
@@ -221,10 +216,12 @@ void MainView::build() {
     w->onClick = [this, t] { clickTile(t); };
     addEntry(form_.PanelMoji[t], w, [w] { w->apply(); });
   }
-  auto* badge = new ShapeWidget(form_.RectNewRecord, &form_.ImgNewRecord, images_, viewport_, this);
+  auto* badge =
+      new ShapeWidget(form_.RectNewRecord, &form_.ImgNewRecord, images_, viewport_, look_, this);
   addEntry(form_.RectNewRecord, badge, [badge] { badge->apply(); });
   buildInputs();
   buildModeControls();
+  colourControls();
   setFocusOrder();
   unchosen_ = new UnchosenInputFilter(this);
   unchosen_->dropWheel(combo_);
@@ -297,7 +294,7 @@ void MainView::clickTile(int tile) {
 
 void MainView::buildButtons() {
   for (const auto& [button, click] : form_.ButtonBar()) {
-    auto* w = new PictureButton(*button, images_, viewport_, this);
+    auto* w = new PictureButton(*button, images_, viewport_, look_, this);
     std::function<void()> handler = [this, click = click] { (form_.*click)(); };
     connect(w, &QAbstractButton::clicked, this,
             [this, button = button, handler] { gate(*button, handler); });
@@ -358,7 +355,6 @@ void MainView::buildInputs() {
   addEntry(form_.MenuBar1, menu);
   sound_ = new QCheckBox(form_.CheckBoxSound.text, this);
   sound_->setStyle(GameStyle::instance());
-  setTextColor(sound_, Qt::white);
   sound_->setFocusPolicy(Qt::TabFocus);
   connect(sound_, &QCheckBox::toggled, this, [this](bool on) {
     if (!syncing_) gate(form_.CheckBoxSound, [this, on] { form_.CheckBoxSound.checked = on; });
@@ -372,7 +368,6 @@ void MainView::buildModeControls() {
   auto* group = new QButtonGroup(this);
   for (QRadioButton* r : {honban_, renshu_}) {
     r->setStyle(GameStyle::instance());
-    setTextColor(r, Qt::white);
     // Clicked with the mouse, a mode button leaves the keys where they were: its arrow keys
     // would switch the mode back.
     r->setFocusPolicy(Qt::TabFocus);
@@ -399,6 +394,26 @@ void MainView::buildModeControls() {
     gate(form_.ComboBoxKyu, [this, index] { form_.ComboBoxKyuClosePopup(index); });
   });
   addEntry(form_.ComboBoxKyu, combo);
+}
+
+void MainView::colourControls() {
+  // Plain palette colours rather than style sheets: a style sheet brings in a second style and
+  // its parser at start, for a text colour.
+  for (QWidget* w : std::initializer_list<QWidget*>{sound_, honban_, renshu_})
+    w->setPalette(look_.onBackground(w->palette()));
+}
+
+void MainView::setLook(const Look& look) {
+  if (look == look_) return;
+  look_ = look;
+  // The desktop's own controls, the message boxes and the secondary window follow the
+  // application's palette.
+  QApplication::setPalette(look_.palette(desktopPalette_));
+  if (entries_.empty()) return;
+  colourControls();
+  for (const Entry& e : entries_) e.widget->update();
+  update();
+  if (afterSync) afterSync();
 }
 
 void MainView::setFocusOrder() {
@@ -523,9 +538,7 @@ void MainView::syncTimer() {
 void MainView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QLinearGradient g(QPointF(0, 0.366 * height()), QPointF(width(), 0.634 * height()));
-  g.setColorAt(0, QColor::fromRgba(0xFF3A7057));
-  g.setColorAt(0.3077, QColor::fromRgba(0xFF1E965F));
-  g.setColorAt(1, QColor::fromRgba(0xFF121111));
+  g.setStops(look_.background());
   p.fillRect(rect(), g);
   if (afterFirstFrame) QTimer::singleShot(0, this, std::exchange(afterFirstFrame, {}));
 }
@@ -629,8 +642,8 @@ void MainView::applyFonts() {
     // The buttons' tooltips grow with the window, or a large window carries tiny notes.
     QToolTip::setFont(plain);
   }
-  // The indicators beside the captions grow with them.
-  for (QWidget* w : std::initializer_list<QWidget*>{sound_, honban_, renshu_})
+  // The indicators beside the captions and the grade list's arrow grow with them.
+  for (QWidget* w : std::initializer_list<QWidget*>{sound_, honban_, renshu_, combo_})
     GameStyle::setScale(w, viewport_.scale());
   set(sound_, viewport_.font(ui::Font{QString(), 13, false}));
   for (QRadioButton* r : {honban_, renshu_}) set(r, viewport_.font(form_.RadioButtonHonban.font));
@@ -686,6 +699,9 @@ void MainView::addViewKeys() {
   key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { setZoomStep(zoomStep() - 1); });
   key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoomStep(0); });
   key(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
+  key(QKeySequence(kLookKey), [this] {
+    if (onLookKey) onLookKey();
+  });
   // Escape is no key of the game's: it leaves full screen, and only there does it do anything.
   leaveFullScreen_ = key(QKeySequence(Qt::Key_Escape), [this] { toggleFullScreen(); });
   leaveFullScreen_->setEnabled(false);

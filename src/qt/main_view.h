@@ -11,6 +11,7 @@
 
 #include "app/form1.h"
 #include "qt/image_cache.h"
+#include "qt/look.h"
 #include "qt/style.h"
 #include "qt/viewport.h"
 
@@ -65,6 +66,14 @@ class MainView : public QWidget {
   void setZoomStep(int step);
   int zoomStep() const;
 
+  // The colours the window and the desktop's controls (message boxes, the secondary window)
+  // are shown in: every widget is drawn again in the new look.
+  void setLook(const Look& look);
+  const Look& look() const { return look_; }
+  // The key that switches between the designed and the high-contrast look (see
+  // contrast_preference.h), when set.
+  std::function<void()> onLookKey;
+
   // Runs once, just after the first frame is on screen: for work the window can show without.
   std::function<void()> afterFirstFrame;
   // Runs after every sync, when set.
@@ -95,6 +104,8 @@ class MainView : public QWidget {
   void buildPracticeEdit();
   void buildModeControls();
   void setFocusOrder();
+  // The look's colours for the controls standing on the window's background.
+  void colourControls();
   void addEntry(ui::Control& model, QWidget* widget, std::function<void()> apply = {});
   void syncEntry(const Entry& e);
   void prefetchPictures();
@@ -141,7 +152,9 @@ class MainView : public QWidget {
 
   TForm1& form_;
   Viewport viewport_;
+  Look look_;
   ImageCache images_;
+  QPalette desktopPalette_;
   std::vector<Entry> entries_;
   QTimer timer_;
   BoardWidget* board_ = nullptr;

@@ -142,6 +142,7 @@ void writeStateDump(const MainView& view, TForm1& form, const KeyCount& keys, co
       {QStringLiteral("enabled"), enabled},
       {QStringLiteral("focus"), focusName(view)},
       {QStringLiteral("popup"), QApplication::activePopupWidget() != nullptr},
+      {QStringLiteral("look"), view.look().id()},
       {QStringLiteral("keys"), QJsonObject{{QStringLiteral("arrived"), keys.arrived()},
                                            {QStringLiteral("taken"), keys.taken()}}},
       {QStringLiteral("notebook"), jukugocho},

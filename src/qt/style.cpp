@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSet>
 
+#include "qt/look.h"
+
 namespace view {
 
 namespace {
@@ -39,10 +41,6 @@ QStringList installedFamilies(const QStringList& families) {
 }
 
 }  // namespace
-
-QColor toColor(ui::Argb argb) {
-  return QColor::fromRgba(argb);
-}
 
 QFont toFont(const ui::Font& font) {
   QFont f;
@@ -92,8 +90,7 @@ QString displayText(const QString& text) {
 }
 
 QColor focusRingColor() {
-  // Yellow, as the help's keyboard section says: it stands out on the green and on every face.
-  return QColor(0xFF, 0xD7, 0x00);
+  return Look::ringBand();
 }
 
 QColor noteFillColor() {
@@ -116,7 +113,7 @@ void drawFocusRing(QPainter& painter, const QRectF& box, qreal radius, qreal sca
   painter.setBrush(Qt::NoBrush);
   const QRectF r = box.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
   const qreal rr = qMax<qreal>(0, radius - edge / 2);
-  painter.setPen(QPen(QColor(0x1A, 0x10, 0x40), edge));
+  painter.setPen(QPen(Look::ringEdge(), edge));
   painter.drawRoundedRect(r, rr, rr);
   painter.setPen(QPen(focusRingColor(), band));
   painter.drawRoundedRect(r, rr, rr);

@@ -1,5 +1,5 @@
 #pragma once
-// How model fonts, colours and texts become Qt ones.
+// How model fonts and texts become Qt ones (colours: look.h).
 
 #include <QColor>
 #include <QFont>
@@ -11,8 +11,6 @@ class QRectF;
 #include "ui/controls.h"
 
 namespace view {
-
-QColor toColor(ui::Argb argb);
 
 // The ring that shows which control has the keyboard focus: a yellow band between two dark
 // edges, so it reads on the green window and on the gold button bars alike. Drawn just inside
