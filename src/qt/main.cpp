@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
   instance.raiseOnRequest(window);
   // The icon is for the desktop's window lists, not for the first frame: it can wait.
   window.afterFirstFrame = [dataFolder] { view::setWindowIcons(dataFolder); };
-  host.attach(&window, [&window] { window.sync(); });
+  host.attach(
+      &window, [&window] { window.sync(); }, [&window] { return window.viewport().scale(); });
   if (const QString dump = qEnvironmentVariable("KUMINARABE_STATE_FILE"); !dump.isEmpty())
     view::keepStateDump(window, form, dump);
   if (!form.FormCreate()) return 1;

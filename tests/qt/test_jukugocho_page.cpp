@@ -1,6 +1,7 @@
 // 熟語帳's page on screen, driven through Qt's own events: the search follows an input method's
 // unfinished text with kana folded, the header and the S key sort, the filter list and Tab reach
 // everything, Enter opens a kept meaning, and the button asks for a practice.
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -8,10 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
 
 #include "dialog_scene.h"
+#include "large_screen.h"
 #include "notebook/notebook_texts.h"
 
 using namespace Qt::StringLiterals;
@@ -224,5 +227,14 @@ class TestJukugochoPage : public QObject {
   }
 };
 
-QTEST_MAIN(TestJukugochoPage)
+// The window may grow to twice its size: a screen with room for it.
+int main(int argc, char** argv) {
+  QTemporaryDir dir;
+  if (!useLargeScreen(dir)) return 1;
+  QApplication app(argc, argv);
+  TestJukugochoPage test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_jukugocho_page.moc"
