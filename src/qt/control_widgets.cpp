@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 
 #include "qt/accessibility.h"
+#include "qt/hint_mark.h"
 #include "qt/side_text.h"
 
 namespace view {
@@ -49,10 +50,34 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   p.drawText(rect(), flags, displayText(model_.text));
 }
 
+namespace {
+// The mark's column beside a side text: the mark and a gap before the text, in designed units.
+constexpr double kSideMarkColumn = kHintMarkSize + 3;
+}  // namespace
+
+int SideTextWidget::markColumn() const {
+  return model_.hintColorIndex >= 0 ? viewport_.pixels(kSideMarkColumn) : 0;
+}
+
 QStringList SideTextWidget::lines() {
   const QFontMetricsF metrics(shownFont(), this);
   const int room = qMax(1, static_cast<int>(height() / metrics.lineSpacing()));
-  return sideTextLines(displayText(model_.text), metrics, width(), room);
+  return sideTextLines(displayText(model_.text), metrics, lineWidth(), room);
+}
+
+QRectF SideTextWidget::markBox() {
+  if (markColumn() == 0) return {};
+  const qreal step = QFontMetricsF(shownFont(), this).lineSpacing();
+  const qreal top = firstLineTop(lines().size(), step);
+  const qreal side = viewport_.scale() * kHintMarkSize;
+  return QRectF(0, top + (step - side) / 2, side, side);
+}
+
+qreal SideTextWidget::firstLineTop(qsizetype lineCount, qreal step) const {
+  const Qt::Alignment align = toAlignment(model_.align, model_.verticalAlign);
+  if (align & Qt::AlignVCenter) return (height() - step * lineCount) / 2;
+  if (align & Qt::AlignBottom) return height() - step * lineCount;
+  return 0;
 }
 
 void SideTextWidget::paintEvent(QPaintEvent*) {
@@ -63,12 +88,13 @@ void SideTextWidget::paintEvent(QPaintEvent*) {
   const QStringList shown = lines();
   const qreal step = QFontMetricsF(p.font(), this).lineSpacing();
   const Qt::Alignment align = toAlignment(model_.align, model_.verticalAlign);
-  qreal top = 0;
-  if (align & Qt::AlignVCenter) top = (height() - step * shown.size()) / 2;
-  if (align & Qt::AlignBottom) top = height() - step * shown.size();
+  if (!shown.isEmpty())
+    drawHintMark(p, model_.hintColorIndex, markBox(), toColor(model_.fontColor));
+  const int left = markColumn();
+  qreal top = firstLineTop(shown.size(), step);
   for (const QString& line : shown) {
-    p.drawText(QRectF(0, top, width(), step), (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
-               line);
+    p.drawText(QRectF(left, top, lineWidth(), step),
+               (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, line);
     top += step;
   }
 }
@@ -152,14 +178,19 @@ TileWidget::TileWidget(const ui::Shape& tile, const ui::Label& text, const Viewp
     : QWidget(parent), tile_(tile), text_(text), viewport_(viewport) {}
 
 void TileWidget::apply() {
-  if (character_ == text_.text && color_ == text_.fontColor) return;
+  if (character_ == text_.text && color_ == text_.fontColor && mark_ == text_.hintColorIndex)
+    return;
   character_ = text_.text;
   color_ = text_.fontColor;
+  mark_ = text_.hintColorIndex;
   update();
 }
 
 TileWidget::Look TileWidget::look() const {
   const double s = viewport_.scale();
+  const QRectF mark =
+      tileMarkBox(QRectF(0, 0, tile_.width, tile_.height),
+                  QRectF(text_.x, text_.y, text_.width, text_.height), tile_.strokeThickness);
   return Look{size(),
               devicePixelRatioF(),
               character_,
@@ -169,7 +200,9 @@ TileWidget::Look TileWidget::look() const {
               tile_.strokeThickness * s,
               tile_.roundJoins,
               text_.font.bold,
-              QRectF(text_.x * s, text_.y * s, text_.width * s, text_.height * s)};
+              QRectF(text_.x * s, text_.y * s, text_.width * s, text_.height * s),
+              mark_,
+              QRectF(mark.topLeft() * s, mark.size() * s)};
 }
 
 void TileWidget::paintEvent(QPaintEvent*) {
@@ -228,6 +261,7 @@ void TileWidget::drawFace(QPixmap& face, const Look& look, const QPixmap& backgr
   p.drawPixmap(0, 0, background);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (look.character.isEmpty()) return;
+  drawHintMark(p, look.mark, look.markBox, toColor(look.color));
   // The character's layout box (advance by line height, not its ink) is stretched to fill
   // the text box, so thin characters such as 一 keep their shape.
   const QFontMetricsF metrics(font);
