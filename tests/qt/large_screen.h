@@ -6,3 +6,14 @@ class QTemporaryDir;
 
 // Writes the screen's description into `dir` and points the platform at it; false on failure.
 bool useLargeScreen(const QTemporaryDir& dir);
+
+// QTEST_MAIN on that screen.
+#define QTEST_MAIN_ON_A_LARGE_SCREEN(TestObject) \
+  int main(int argc, char** argv) {              \
+    QTemporaryDir dir;                           \
+    if (!useLargeScreen(dir)) return 1;          \
+    QApplication app(argc, argv);                \
+    TestObject test;                             \
+    QTEST_SET_MAIN_SOURCE_PATH                   \
+    return QTest::qExec(&test, argc, argv);      \
+  }

@@ -158,13 +158,6 @@ class HintMarksTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir dir;
-  if (!useLargeScreen(dir)) return 1;
-  QApplication app(argc, argv);
-  HintMarksTest test;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN_ON_A_LARGE_SCREEN(HintMarksTest)
 
 #include "test_hint_marks.moc"

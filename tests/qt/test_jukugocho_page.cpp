@@ -228,13 +228,6 @@ class TestJukugochoPage : public QObject {
 };
 
 // The window may grow to twice its size: a screen with room for it.
-int main(int argc, char** argv) {
-  QTemporaryDir dir;
-  if (!useLargeScreen(dir)) return 1;
-  QApplication app(argc, argv);
-  TestJukugochoPage test;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN_ON_A_LARGE_SCREEN(TestJukugochoPage)
 
 #include "test_jukugocho_page.moc"

@@ -514,13 +514,6 @@ class WindowScaleTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir dir;
-  if (!useLargeScreen(dir)) return 1;
-  QApplication app(argc, argv);
-  WindowScaleTest test;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN_ON_A_LARGE_SCREEN(WindowScaleTest)
 
 #include "test_window_scale.moc"

@@ -114,7 +114,12 @@ const QByteArray kFaultyIdioms =
 class ZoomReachTest : public QObject {
   Q_OBJECT
 
+  QTemporaryDir config_;
+
  private slots:
+  // The secondary window's remembered size lives in the settings file: a fresh one.
+  void initTestCase() { qputenv("XDG_CONFIG_HOME", config_.path().toUtf8()); }
+
   void boxesAtTheFactor_data() {
     QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("kind");
@@ -300,15 +305,6 @@ class ZoomReachTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QTemporaryDir dir;
-  if (!useLargeScreen(dir)) return 1;
-  // The secondary window's remembered size lives in the settings file: a fresh one.
-  qputenv("XDG_CONFIG_HOME", dir.filePath(u"config"_s).toUtf8());
-  QApplication app(argc, argv);
-  ZoomReachTest test;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN_ON_A_LARGE_SCREEN(ZoomReachTest)
 
 #include "test_zoom_reach.moc"
