@@ -71,6 +71,7 @@ void TForm1::PanelMojiClick(int tag) {
 }
 
 void TForm1::ShowMoji(int k, bool byIdiom) {
+  TextMoji[k].hintColorIndex = byIdiom ? k / 4 : -1;
   TextMoji[k].fontColor = byIdiom ? PanelHintColor[k / 4] : kTileCharacterColor;
   TextMoji[k].text = tileCharacter(k, Mondai);
 }

@@ -86,6 +86,7 @@ void TForm1::CreateHintTexts() {
     h.name = QStringLiteral("PanelHint%1").arg(i);
     h.setBounds(x, y0 + i * height, width, height);
     h.fontColor = PanelHintColor[i];
+    h.hintColorIndex = i;
     h.align = ui::TextAlign::Leading;
     h.verticalAlign = ui::TextAlign::Center;
     h.wordWrap = true;

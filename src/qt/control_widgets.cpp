@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 
 #include "qt/accessibility.h"
+#include "qt/hint_mark.h"
 #include "qt/side_text.h"
 
 namespace view {
@@ -50,14 +51,39 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   p.drawText(rect(), flags, displayText(model_.text));
 }
 
+namespace {
+// The mark's column beside a side text: the mark and a gap before the text, in designed units.
+constexpr double kSideMarkColumn = kHintMarkSize + 3;
+}  // namespace
+
+int SideTextWidget::markColumn() const {
+  return model_.hintColorIndex >= 0 ? viewport_.pixels(kSideMarkColumn) : 0;
+}
+
 QStringList SideTextWidget::lines() {
-  return sideTextLines(displayText(model_.text), QFontMetricsF(shownFont(), this), width(), room());
+  return sideTextLines(displayText(model_.text), QFontMetricsF(shownFont(), this), lineWidth(),
+                       room());
 }
 
 int SideTextWidget::room() {
   // The rows' blocks stand edge to edge; half a line kept free tells a long one from the next.
   const qreal step = QFontMetricsF(shownFont(), this).lineSpacing();
   return qMax(1, static_cast<int>((height() - step / 2) / step));
+}
+
+QRectF SideTextWidget::markBox() {
+  if (markColumn() == 0) return {};
+  const qreal step = QFontMetricsF(shownFont(), this).lineSpacing();
+  const qreal top = firstLineTop(lines().size(), step);
+  const qreal side = viewport_.scale() * kHintMarkSize;
+  return QRectF(0, top + (step - side) / 2, side, side);
+}
+
+qreal SideTextWidget::firstLineTop(qsizetype lineCount, qreal step) const {
+  const Qt::Alignment align = toAlignment(model_.align, model_.verticalAlign);
+  if (align & Qt::AlignVCenter) return (height() - step * lineCount) / 2;
+  if (align & Qt::AlignBottom) return height() - step * lineCount;
+  return 0;
 }
 
 void SideTextWidget::paintEvent(QPaintEvent*) {
@@ -68,12 +94,13 @@ void SideTextWidget::paintEvent(QPaintEvent*) {
   const QStringList shown = lines();
   const qreal step = QFontMetricsF(p.font(), this).lineSpacing();
   const Qt::Alignment align = toAlignment(model_.align, model_.verticalAlign);
-  qreal top = 0;
-  if (align & Qt::AlignVCenter) top = (height() - step * shown.size()) / 2;
-  if (align & Qt::AlignBottom) top = height() - step * shown.size();
+  if (!shown.isEmpty())
+    drawHintMark(p, model_.hintColorIndex, markBox(), look_.shown(model_.fontColor));
+  const int left = markColumn();
+  qreal top = firstLineTop(shown.size(), step);
   for (const QString& line : shown) {
-    p.drawText(QRectF(0, top, width(), step), (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
-               line);
+    p.drawText(QRectF(left, top, lineWidth(), step),
+               (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, line);
     top += step;
   }
 }
@@ -169,14 +196,19 @@ TileWidget::TileWidget(const ui::Shape& tile, const ui::Label& text, const Viewp
     : QWidget(parent), tile_(tile), text_(text), viewport_(viewport), windowLook_(look) {}
 
 void TileWidget::apply() {
-  if (character_ == text_.text && color_ == text_.fontColor) return;
+  if (character_ == text_.text && color_ == text_.fontColor && mark_ == text_.hintColorIndex)
+    return;
   character_ = text_.text;
   color_ = text_.fontColor;
+  mark_ = text_.hintColorIndex;
   update();
 }
 
 TileWidget::Look TileWidget::look() const {
   const double s = viewport_.scale();
+  const QRectF mark =
+      tileMarkBox(QRectF(0, 0, tile_.width, tile_.height),
+                  QRectF(text_.x, text_.y, text_.width, text_.height), tile_.strokeThickness);
   return Look{size(),
               devicePixelRatioF(),
               character_,
@@ -187,7 +219,9 @@ TileWidget::Look TileWidget::look() const {
               tile_.strokeThickness * s,
               tile_.roundJoins,
               text_.font.bold,
-              QRectF(text_.x * s, text_.y * s, text_.width * s, text_.height * s)};
+              QRectF(text_.x * s, text_.y * s, text_.width * s, text_.height * s),
+              mark_,
+              QRectF(mark.topLeft() * s, mark.size() * s)};
 }
 
 void TileWidget::paintEvent(QPaintEvent*) {
@@ -247,6 +281,7 @@ void TileWidget::drawFace(QPixmap& face, const Look& look, const QPixmap& backgr
   p.drawPixmap(0, 0, background);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (look.character.isEmpty()) return;
+  drawHintMark(p, look.mark, look.markBox, look.look.shown(look.color));
   // The character's layout box (advance by line height, not its ink) is stretched to fill
   // the text box, so thin characters such as 一 keep their shape.
   const QFontMetricsF metrics(font);

@@ -51,7 +51,8 @@ class LabelWidget : public QWidget {
 };
 
 // A side text beside the board (a meaning, or an answer caption): set in lines that never break
-// inside an idiom or its reading (sideTextLines).
+// inside an idiom or its reading (sideTextLines). A text in one of the idioms' colours starts
+// with that idiom's mark, in a column of its own to the left of the lines.
 class SideTextWidget : public LabelWidget {
  public:
   using LabelWidget::LabelWidget;
@@ -59,9 +60,19 @@ class SideTextWidget : public LabelWidget {
   QStringList lines();
   // How many lines the panel holds, with a gap kept free towards the next row's text.
   int room();
+  // Where the mark is drawn, empty without one.
+  QRectF markBox();
+  // The width the lines are set in: the widget's, less the mark's column.
+  int lineWidth() const { return width() - markColumn(); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
+
+ private:
+  // The width of the mark's column, in pixels.
+  int markColumn() const;
+  // Where the first of `lineCount` lines `step` apart begins, as the text is aligned.
+  qreal firstLineTop(qsizetype lineCount, qreal step) const;
 };
 
 class PictureWidget : public QWidget {
@@ -133,6 +144,8 @@ class TileWidget : public QWidget {
     double strokeThickness = 0;
     bool roundJoins = false, bold = false;
     QRectF textBox;
+    int mark = -1;  // the hint's mark (hint_mark.h), or none
+    QRectF markBox;
     bool operator==(const Look&) const = default;
     bool sameBackground(const Look& o) const {
       return size == o.size && devicePixelRatio == o.devicePixelRatio && look == o.look &&
@@ -151,6 +164,7 @@ class TileWidget : public QWidget {
   const view::Look& windowLook_;
   QString character_;
   ui::Argb color_ = 0;
+  int mark_ = -1;
   bool pressed_ = false;
   Look look_;
   QPixmap face_, background_;

@@ -16,6 +16,7 @@
 #include "qt/jukugocho_page.h"
 #include "qt/numbered_text_edit.h"
 #include "qt/style.h"
+#include "qt/window_zoom.h"
 #include "secondary/form2.h"
 
 namespace {
@@ -127,6 +128,8 @@ Form2Dialog::Form2Dialog(TForm2& form, QWidget* parent)
   setMinimumSize(viewport_.designedAt(1));
   resize(viewport_.designedAt(1));
   viewport_.fit(size());
+  // The zoom keys and F11 act on this window while it is in front, as on the main window.
+  new view::WindowZoom(*this, viewport_.designedAt(1), [this] { return viewport_.scale(); });
   buildMemo();
   buildGrid();
   ok_ = buildButton(form_.BtnTuikaOK, &TForm2::BtnTuikaOKClick);

@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
     contrast.followDesktop();
     view::rehearseNotebookPageWhenIdle(window, form);
   };
-  host.attach(&window, [&window] { window.sync(); });
+  host.attach(
+      &window, [&window] { window.sync(); }, [&window] { return window.viewport().scale(); });
   if (const QString dump = qEnvironmentVariable("KUMINARABE_STATE_FILE"); !dump.isEmpty())
     view::keepStateDump(window, form, dump);
   if (!form.FormCreate()) return 1;

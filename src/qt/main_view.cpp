@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
@@ -28,7 +27,7 @@
 #include "qt/follower.h"
 #include "qt/game_style.h"
 #include "qt/unchosen_input.h"
-#include "qt/window_size.h"
+#include "qt/window_zoom.h"
 
 namespace view {
 
@@ -129,7 +128,7 @@ MainView::MainView(TForm1& form, const QString& dataFolder)
       desktopPalette_(QApplication::palette()) {
   installAccessibleInterfaces();
   setWindowTitle(form.Form.caption);
-  // The designed size is the smallest; the largest is the screen's (fitScreen).
+  // The designed size is the smallest; the largest is the screen's (WindowZoom).
   setMinimumSize(viewport_.designedAt(1));
   resize(viewport_.designedAt(1));
   viewport_.fit(size());
@@ -147,6 +146,7 @@ MainView::MainView(TForm1& form, const QString& dataFolder)
     if (old == this && now && now != this && now->window() == this) focusHeldAt_ = nullptr;
     placeFocusRing();
   });
+  zoom_ = new WindowZoom(*this, viewport_.designedAt(1), [this] { return viewport_.scale(); });
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }
@@ -235,7 +235,7 @@ void MainView::build() {
       form_, Follower::Targets{board_, announcer_, [this]() -> QWidget* { return edit_; },
                                [this] { return lastUsed_; }, nextQuestion_, note_});
   addStatusKey();
-  addViewKeys();
+  addLookKey();
   addJukugochoKey();
   board_->setFocus(Qt::OtherFocusReason);
 }
@@ -621,7 +621,6 @@ void MainView::closeEvent(QCloseEvent* e) {
 }
 
 void MainView::showEvent(QShowEvent*) {
-  fitScreen();
   if (!fontsApplied_) windowHandle()->installEventFilter(this);
 }
 
@@ -672,59 +671,19 @@ void MainView::relayout() {
   update();
 }
 
-void MainView::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
-  if (e->type() == QEvent::WindowStateChange && leaveFullScreen_)
-    leaveFullScreen_->setEnabled(isFullScreen());
-}
-
-void MainView::fitScreen() {
-  // A screen that tells no size yet (Wayland, before the window is on it) bounds nothing.
-  const QScreen* s = screen();
-  if (s && !s->size().isEmpty())
-    setMaximumSize(s->size().expandedTo(minimumSize()));
-  else
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
-
-void MainView::addViewKeys() {
-  const auto key = [this](const QKeySequence& sequence, auto action) {
-    auto* shortcut = new QShortcut(sequence, this);
-    connect(shortcut, &QShortcut::activated, this, action);
-    return shortcut;
-  };
-  for (const QKeySequence& in :
-       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
-    key(in, [this] { setZoomStep(zoomStep() + 1); });
-  key(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { setZoomStep(zoomStep() - 1); });
-  key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { setZoomStep(0); });
-  key(QKeySequence(Qt::Key_F11), [this] { toggleFullScreen(); });
-  key(QKeySequence(kLookKey), [this] {
+void MainView::addLookKey() {
+  auto* shortcut = new QShortcut(QKeySequence(kLookKey), this);
+  connect(shortcut, &QShortcut::activated, this, [this] {
     if (onLookKey) onLookKey();
   });
-  // Escape is no key of the game's: it leaves full screen, and only there does it do anything.
-  leaveFullScreen_ = key(QKeySequence(Qt::Key_Escape), [this] { toggleFullScreen(); });
-  leaveFullScreen_->setEnabled(false);
-}
-
-void MainView::toggleFullScreen() {
-  if (isFullScreen()) {
-    showNormal();
-  } else {
-    fitScreen();
-    showFullScreen();
-  }
 }
 
 int MainView::zoomStep() const {
-  return zoomStepAt(viewport_.scale());
+  return zoom_->step();
 }
 
 void MainView::setZoomStep(int step) {
-  if (isFullScreen() || isMaximized()) showNormal();
-  fitScreen();
-  const QScreen* s = screen();
-  resize(zoomedSize(step, viewport_.designedAt(1), s ? s->availableGeometry().size() : QSize()));
+  zoom_->setStep(step);
 }
 
 bool MainView::eventFilter(QObject* watched, QEvent* event) {

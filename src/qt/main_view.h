@@ -28,6 +28,7 @@ class BoardNote;
 class BoardWidget;
 class Follower;
 class UnchosenInputFilter;
+class WindowZoom;
 class LabelWidget;
 class PictureWidget;
 class ShapeWidget;
@@ -62,7 +63,7 @@ class MainView : public QWidget {
   // How the designed window is shown at the window's present size.
   const Viewport& viewport() const { return viewport_; }
   // The zoom keys' steps (100 % to 300 %, see window_size.h): the window takes the step's size,
-  // or the largest step the screen holds. Leaves full screen and maximised first.
+  // or the largest step the screen holds (see WindowZoom).
   void setZoomStep(int step);
   int zoomStep() const;
 
@@ -82,7 +83,6 @@ class MainView : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
-  void changeEvent(QEvent*) override;
   void showEvent(QShowEvent*) override;
   void closeEvent(QCloseEvent*) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,11 +114,7 @@ class MainView : public QWidget {
   void syncTimer();
   void addShortcut(const ui::Button& button, const std::function<void()>& handler);
   void addStatusKey();
-  // Zoom, full screen and back: the window's own keys, apart from the game's.
-  void addViewKeys();
-  void toggleFullScreen();
-  // The window's place on screen: the largest size is the screen's.
-  void fitScreen();
+  void addLookKey();
   // Every control's place and font again, after the factor changed.
   void relayout();
   QRect placeOf(const Entry& e) const;
@@ -169,7 +165,8 @@ class MainView : public QWidget {
   QWidget* focusHeldAt_ = nullptr;
   QWidget* lastUsed_ = nullptr;  // the widget of the control the player last worked
   QWidget* ring_ = nullptr;
-  QShortcut* leaveFullScreen_ = nullptr;
+  // Zoom, full screen and back: the window's own keys, apart from the game's.
+  WindowZoom* zoom_ = nullptr;
   QLineEdit* edit_ = nullptr;
   QRadioButton* honban_ = nullptr;
   QRadioButton* renshu_ = nullptr;

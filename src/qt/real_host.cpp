@@ -4,14 +4,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 #include <cstdlib>
 
 #include "qt/form2_dialog.h"
-#include "qt/style.h"
+#include "qt/message_box.h"
 #include "qt/user_settings.h"
 #include "qt/window_size.h"
 
@@ -20,9 +19,14 @@ namespace view {
 RealHost::RealHost()
     : rng_(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() & 0xFFFFFFFF)) {}
 
-void RealHost::attach(QWidget* window, std::function<void()> sync) {
+void RealHost::attach(QWidget* window, std::function<void()> sync, std::function<double()> zoom) {
   window_ = window;
   sync_ = std::move(sync);
+  zoom_ = std::move(zoom);
+}
+
+double RealHost::zoom() const {
+  return zoom_ ? zoom_() : 1.0;
 }
 
 void RealHost::sync() {
@@ -31,28 +35,24 @@ void RealHost::sync() {
 
 void RealHost::showMessage(const QString& text) {
   sync();
-  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), displayText(text),
-                  QMessageBox::Ok, window_);
-  box.exec();
+  makeMessageBox(BoxKind::Notice, text, zoom(), window_)->exec();
 }
 
 bool RealHost::confirm(const QString& text) {
   sync();
-  QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), displayText(text),
-                  QMessageBox::Yes | QMessageBox::No, window_);
-  box.setDefaultButton(QMessageBox::Yes);
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
-  return box.exec() == QMessageBox::Yes;
+  return makeMessageBox(BoxKind::Question, text, zoom(), window_)->exec() == QMessageBox::Yes;
 }
 
 void RealHost::showModal(TForm2& form) {
   sync();
   Form2Dialog dialog(form, window_);
   const QSize designed = dialog.viewport().designedAt(1);
-  restoreWindowSize(dialog, kSecondaryWindowName, designed);
+  // Unless the player sized it, the window opens at the main window's factor, as far as the
+  // screen holds.
+  const QSize zoomed = dialog.viewport().designedAt(zoom());
+  const QSize opened = restoreWindowSize(dialog, kSecondaryWindowName, designed, zoomed);
   dialog.exec();
-  rememberWindowSize(dialog, kSecondaryWindowName, designed);
+  rememberWindowSize(dialog, kSecondaryWindowName, opened);
 }
 
 void RealHost::processEvents() {

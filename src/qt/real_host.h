@@ -20,8 +20,9 @@ class RealHost : public ui::Host {
  public:
   RealHost();
 
-  // The main window, parent of message boxes; `sync` brings the widgets in line with the models.
-  void attach(QWidget* window, std::function<void()> sync);
+  // The main window, parent of message boxes; `sync` brings the widgets in line with the models;
+  // `zoom` tells the main window's factor, at which the boxes and the secondary window are drawn.
+  void attach(QWidget* window, std::function<void()> sync, std::function<double()> zoom = {});
 
   void showMessage(const QString& text) override;
   bool confirm(const QString& text) override;
@@ -43,8 +44,10 @@ class RealHost : public ui::Host {
 
  private:
   void sync();
+  double zoom() const;
   QWidget* window_ = nullptr;
   std::function<void()> sync_;
+  std::function<double()> zoom_;
   QRandomGenerator rng_;
   SoundPlayer sounds_;
 };

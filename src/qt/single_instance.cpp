@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QMessageBox>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -13,7 +12,7 @@
 #include "app/data_folder.h"
 #include "app/texts.h"
 #include "file/atomic_write.h"
-#include "qt/style.h"
+#include "qt/message_box.h"
 
 namespace view {
 
@@ -99,9 +98,8 @@ std::optional<int> exitCodeInsteadOfStarting(SingleInstance& instance) {
       break;
   }
   const QString text = texts::kDataFolderInUse.arg(QDir::toNativeSeparators(instance.dataFolder()));
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), displayText(text),
-                  QMessageBox::Ok);
-  box.exec();
+  // No window of this game is up yet: the box is at the designed size.
+  makeMessageBox(BoxKind::Warning, text, 1.0)->exec();
   return 1;
 }
 

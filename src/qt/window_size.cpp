@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "qt/user_settings.h"
+#include "qt/window_zoom.h"
 
 namespace view {
 
@@ -27,10 +28,10 @@ QSize clampedTo(QSize size, QSize designed, QSize room) {
   return size.expandedTo(designed).boundedTo(largest);
 }
 
-// The room a window has: the screen it is on, less the desktop's panels.
+// The room a window has: the screen it is on, less the desktop's panels and the window's frame.
 QSize roomFor(const QWidget& window) {
   const QScreen* screen = window.screen();
-  return screen ? screen->availableGeometry().size() : QSize();
+  return screen ? roomInside(screen->availableGeometry().size(), frameOf(window)) : QSize();
 }
 
 }  // namespace
@@ -65,31 +66,40 @@ RememberedSize readWindowSize(const QSettings& settings, QStringView window, QSi
   // With no screen to measure (none yet, or one that tells no size before a window is shown, as
   // under Wayland), the largest texture a desktop draws bounds it.
   r.size = clampedTo(QSize(w, h), designed, room.isEmpty() ? QSize(16384, 16384) : room);
+  r.stored = true;
   return r;
 }
 
-void writeWindowSize(QSettings& settings, QStringView window, QSize designed, QSize normalSize,
+void writeWindowSize(QSettings& settings, QStringView window, QSize opened, QSize normalSize,
                      bool maximized) {
   const bool stored = settings.contains(key(window, "width"));
-  if (!stored && normalSize == designed && !maximized) return;
+  if (!stored && normalSize == opened && !maximized) return;
   settings.setValue(key(window, "width"), normalSize.width());
   settings.setValue(key(window, "height"), normalSize.height());
   settings.setValue(key(window, "maximized"), maximized ? "true" : "false");
 }
 
-void restoreWindowSize(QWidget& window, QStringView name, QSize designed) {
-  const RememberedSize r = readWindowSize(*userSettings(), name, designed, roomFor(window));
+QSize restoreWindowSize(QWidget& window, QStringView name, QSize designed, QSize unsized) {
+  const QSize room = roomFor(window);
+  RememberedSize r = readWindowSize(*userSettings(), name, designed, room);
+  if (!r.stored && unsized.isValid()) {
+    // Too large for the screen, it keeps its shape: the largest factor that fits.
+    if (!room.isEmpty() && (unsized.width() > room.width() || unsized.height() > room.height()))
+      unsized = unsized.scaled(room, Qt::KeepAspectRatio);
+    r.size = unsized.expandedTo(designed);
+  }
   window.resize(r.size);
   if (r.maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  return r.size;
 }
 
-void rememberWindowSize(const QWidget& window, QStringView name, QSize designed) {
+void rememberWindowSize(const QWidget& window, QStringView name, QSize opened) {
   const bool maximized = window.isMaximized();
   // Maximised or full screen, the size to come back to is the one it had before.
   const QSize normal =
       maximized || window.isFullScreen() ? window.normalGeometry().size() : window.size();
   auto settings = userSettings();
-  writeWindowSize(*settings, name, designed, normal.isValid() ? normal : window.size(), maximized);
+  writeWindowSize(*settings, name, opened, normal.isValid() ? normal : window.size(), maximized);
 }
 
 }  // namespace view

@@ -27,16 +27,20 @@ QSize zoomedSize(int step, QSize designed, QSize room);
 struct RememberedSize {
   QSize size;
   bool maximized = false;
+  bool stored = false;  // a size the player gave the window was found
 };
 RememberedSize readWindowSize(const QSettings& settings, QStringView window, QSize designed,
                               QSize room);
-// Stores the window's normal size and whether it is maximised. A window that was never resized
-// leaves the settings as they were, so a player who never resizes finds no new setting.
-void writeWindowSize(QSettings& settings, QStringView window, QSize designed, QSize normalSize,
+// Stores the window's normal size and whether it is maximised. A window that kept the size it
+// opened at (`opened`) leaves the settings as they were, so a player who never resizes finds no
+// new setting.
+void writeWindowSize(QSettings& settings, QStringView window, QSize opened, QSize normalSize,
                      bool maximized);
 
-// The same for a real window: restored before it is shown, remembered as it closes.
-void restoreWindowSize(QWidget& window, QStringView name, QSize designed);
-void rememberWindowSize(const QWidget& window, QStringView name, QSize designed);
+// The same for a real window: restored before it is shown, remembered as it closes. A window the
+// player never sized opens at `unsized` (by default the designed size), as far as the screen
+// holds; the size it opens at is returned.
+QSize restoreWindowSize(QWidget& window, QStringView name, QSize designed, QSize unsized = {});
+void rememberWindowSize(const QWidget& window, QStringView name, QSize opened);
 
 }  // namespace view

@@ -82,6 +82,9 @@ struct Label : Control {
   QString text;
   Font font;
   Argb fontColor = 0xFF000000;
+  // Which of the window's idiom colours fontColor is (0..3), or -1 for a colour of its own: what
+  // the colour tells (whose idiom) is also shown by a mark, and a look may swap the colour.
+  int hintColorIndex = -1;
   TextAlign align = TextAlign::Leading;
   TextAlign verticalAlign = TextAlign::Center;
   bool wordWrap = false;

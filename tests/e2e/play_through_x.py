@@ -12,12 +12,14 @@ through the grade list's popup; practice with two Enters, a hint and a replay; t
 help, results and editor windows and their buttons; a close, and the resume question answered by
 keyboard at the next start. Then, each with a fresh X server and home: moves in a window made
 larger; a question judged wrong, a missed idiom of it looked up in 熟語帳 by its reading typed in
-katakana, and a practice of the missed ones started there.
+katakana, and a practice of the missed ones started there; at 200 % by the zoom keys, a message
+box and the help window at 200 % and a hinted board's marks.
 
   play_through_x.py <path to the kuminarabe program>
 """
 
 import collections
+import contextlib
 import json
 import os
 import signal
@@ -467,6 +469,25 @@ def a_missed_idiom_found_and_practised(program):
         server.wait()
 
 
+@contextlib.contextmanager
+def game_after_the_title(program, screen):
+    """The game started with a fresh home on an X server of its own with a screen of this size,
+    once its title phase has ended; the server and the game end with the block."""
+    server = start_x(screen)
+    game = None
+    try:
+        with tempfile.TemporaryDirectory() as home:
+            game = Game(program, Path(home))
+            game.start()
+            game.wait_for("the title phase ends", lambda s: s["enabled"]["BtnShutudai"])
+            yield game
+    finally:
+        if game and game.process and game.process.poll() is None:
+            game.process.kill()
+        server.terminate()
+        server.wait()
+
+
 # Arrow keys by the way the gap goes: a tile moves the way the arrow points, into the gap.
 GAP_MOVES = {"Up": 4, "Down": -4, "Left": 1, "Right": -1}
 
@@ -474,51 +495,126 @@ GAP_MOVES = {"Up": 4, "Down": -4, "Left": 1, "Right": -1}
 def moves_at_one_and_a_half(program):
     """A few moves by mouse and keys in a window made 1.5 times larger through the X server, at
     the places the design puts the cells at that factor; the size comes back at the next start."""
-    server = start_x("1920x1200")
-    game = None
-    try:
-        with tempfile.TemporaryDirectory() as home:
-            game = Game(program, Path(home))
-            game.start()
-            game.wait_for("the title phase ends", lambda s: s["enabled"]["BtnShutudai"])
-            resize_window(game.window, 908, 900)
-            geometry = window_geometry(game.window)
-            for _ in range(2):
-                board = game.state()["board"]
-                gap = board.index("")
-                cell = gap - 1 if gap % 4 else gap + 1
-                left, top, w, h = drawn_cell(geometry, cell)
-                xdotool("mousemove", "--sync", round(left + w / 2), round(top + h / 2),
-                        "click", "1")
-                game.wait_for(f"a click at the cell {cell} drawn at 1.5x slides its tile",
-                              lambda s, c=cell, t=board[cell]: s["board"][c] == ""
-                              and s["board"][gap] == t)
-            for _ in range(2):
-                board = game.state()["board"]
-                gap = board.index("")
-                key = next(k for k, d in GAP_MOVES.items()
-                           if 0 <= gap + d < 16 and (abs(d) == 4 or (gap + d) // 4 == gap // 4))
-                game.keys(key)
-                game.wait_for(f"{key} slides a tile at 1.5x",
-                              lambda s, g=gap + GAP_MOVES[key]: s["board"][g] == "")
-            state = game.state()
-            for cell in range(16):
-                if f"cell{cell}" not in state["at"]:
-                    continue
-                left, top, w, h = drawn_cell(geometry, cell)
-                x, y = state["at"][f"cell{cell}"]
-                check(abs(x - (left + w / 2)) <= 2 and abs(y - (top + h / 2)) <= 2,
-                      f"cell {cell} is drawn where the design puts it at 1.5x")
-            game.close()
-            game.start()
-            check(window_geometry(game.window)[2:] == (908, 900),
-                  "the window opens again at the size it was left at")
-            game.close()
-    finally:
-        if game and game.process and game.process.poll() is None:
-            game.process.kill()
-        server.terminate()
-        server.wait()
+    with game_after_the_title(program, "1920x1200") as game:
+        resize_window(game.window, 908, 900)
+        geometry = window_geometry(game.window)
+        for _ in range(2):
+            board = game.state()["board"]
+            gap = board.index("")
+            cell = gap - 1 if gap % 4 else gap + 1
+            left, top, w, h = drawn_cell(geometry, cell)
+            xdotool("mousemove", "--sync", round(left + w / 2), round(top + h / 2),
+                    "click", "1")
+            game.wait_for(f"a click at the cell {cell} drawn at 1.5x slides its tile",
+                          lambda s, c=cell, t=board[cell]: s["board"][c] == ""
+                          and s["board"][gap] == t)
+        for _ in range(2):
+            board = game.state()["board"]
+            gap = board.index("")
+            key = next(k for k, d in GAP_MOVES.items()
+                       if 0 <= gap + d < 16 and (abs(d) == 4 or (gap + d) // 4 == gap // 4))
+            game.keys(key)
+            game.wait_for(f"{key} slides a tile at 1.5x",
+                          lambda s, g=gap + GAP_MOVES[key]: s["board"][g] == "")
+        state = game.state()
+        for cell in range(16):
+            if f"cell{cell}" not in state["at"]:
+                continue
+            left, top, w, h = drawn_cell(geometry, cell)
+            x, y = state["at"][f"cell{cell}"]
+            check(abs(x - (left + w / 2)) <= 2 and abs(y - (top + h / 2)) <= 2,
+                  f"cell {cell} is drawn where the design puts it at 1.5x")
+        game.close()
+        game.start()
+        check(window_geometry(game.window)[2:] == (908, 900),
+              "the window opens again at the size it was left at")
+        game.close()
+
+
+# The idioms' hint colours, and where a tile's mark stands from the tile's centre (design units).
+HINT_COLOURS = ((0xFF, 0xB6, 0xC1), (0x7F, 0xFF, 0x00), (0x87, 0xCE, 0xFA), (0xFF, 0xFA, 0xCD))
+MARK_FROM_CENTRE = (29.5, -29.5)
+
+
+def screen_pixels():
+    """The whole screen as the X server shows it: (width, rgb bytes)."""
+    data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                          capture_output=True, check=True).stdout
+    magic, size, depth, pixels = data.split(b"\n", 3)
+    check(magic == b"P6" and depth == b"255", "the screen is read as plain pixels")
+    return int(size.split()[0]), pixels
+
+
+def marked_cells(state, factor):
+    """The cells whose tile shows a mark in one of the hint colours at the mark's place."""
+    width, pixels = screen_pixels()
+    marked = []
+    for cell in range(16):
+        if f"cell{cell}" not in state["at"]:
+            continue
+        cx, cy = state["at"][f"cell{cell}"]
+        mx, my = round(cx + MARK_FROM_CENTRE[0] * factor), round(cy + MARK_FROM_CENTRE[1] * factor)
+        reach = round(4 * factor)
+        coloured = 0
+        for y in range(my - reach, my + reach + 1):
+            for x in range(mx - reach, mx + reach + 1):
+                p = pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]
+                coloured += any(all(abs(a - b) <= 40 for a, b in zip(p, c)) for c in HINT_COLOURS)
+        if coloured > (2 * reach + 1) ** 2 // 4:
+            marked.append(cell)
+    return marked
+
+
+def error_box_size(game):
+    """Types a count the game refuses into the practice count box: the size of the box that
+    says so, closed again by Enter."""
+    game.click("count")
+    game.keys("9", "9", "9", "Return")
+    box = game.wait_for_window([game.window])
+    size = window_geometry(box)[2:]
+    xdotool("windowfocus", "--sync", box)
+    xdotool("key", "Return")
+    game.wait_gone(box, f"the practice count's error box ({size[0]} x {size[1]}) closes by Enter")
+    xdotool("windowfocus", "--sync", game.window)
+    return size
+
+
+def zoomed_boxes_help_and_marks(program):
+    """At 200 %, reached by the zoom keys: a message box twice its size at 100 %, the help window
+    at twice its designed size, and the marks of a hint on every tile (none before it)."""
+    with game_after_the_title(program, "2560x1600") as game:
+        game.click("練習")
+        game.wait_for("practice mode", lambda s: s["practice"])
+        at_one = error_box_size(game)
+        for _ in range(4):
+            xdotool("key", "ctrl+equal")
+        deadline = time.monotonic() + WAIT_SECONDS
+        while window_geometry(game.window)[2:] != (1210, 1200):
+            if time.monotonic() > deadline:
+                raise Failure(f"four Ctrl+= left the window {window_geometry(game.window)}")
+            time.sleep(0.05)
+        print("ok: four Ctrl+= zoom the window to 200 %")
+        at_two = error_box_size(game)
+        check(all(1.8 <= b / a <= 2.2 for a, b in zip(at_one, at_two)),
+              f"the error box is twice as large at 200 %: {at_one} then {at_two}")
+        game.keys("F1")
+        help_window = game.wait_for_window([game.window], "操作方法")
+        check(window_geometry(help_window)[2:] == (1008, 960),
+              "the help window opens at 200 % of its designed 504 x 480")
+        xdotool("windowfocus", "--sync", help_window)
+        game.keys("Escape")
+        game.wait_gone(help_window, "the help window closes")
+        xdotool("windowfocus", "--sync", game.window)
+        game.click("本番")
+        state = game.wait_for("back in real play with a question",
+                              lambda s: not s["practice"] and s["waiting"]
+                              and not any(s["hints"]))
+        check(marked_cells(state, 2) == [], "no tile carries a mark without a hint")
+        game.keys("h")
+        state = game.wait_for("the hint shows", lambda s: all(s["hints"]))
+        cells = [c for c in range(16) if f"cell{c}" in state["at"]]
+        check(marked_cells(state, 2) == cells, "every tile on the board carries its mark")
+        game.close()
 
 
 def main(argv):
@@ -553,7 +649,8 @@ def main(argv):
         server.wait()
     program = os.path.abspath(argv[1])
     return (failed or reported(lambda: moves_at_one_and_a_half(program))
-            or reported(lambda: a_missed_idiom_found_and_practised(program)))
+            or reported(lambda: a_missed_idiom_found_and_practised(program))
+            or reported(lambda: zoomed_boxes_help_and_marks(program)))
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

@@ -2,6 +2,7 @@
 // unfinished text with kana folded, the header and the S key sort, the filter list and Tab reach
 // everything, Enter opens a kept meaning, the pane follows the cursor and shows every word of its
 // idiom at any size, and the button asks for a review.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -10,10 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
 
 #include "dialog_scene.h"
+#include "large_screen.h"
 #include "notebook/notebook_texts.h"
 
 using namespace Qt::StringLiterals;
@@ -322,5 +325,7 @@ class TestJukugochoPage : public QObject {
   }
 };
 
-QTEST_MAIN(TestJukugochoPage)
+// The window may grow to twice its size: a screen with room for it.
+QTEST_MAIN_ON_A_LARGE_SCREEN(TestJukugochoPage)
+
 #include "test_jukugocho_page.moc"

@@ -1,5 +1,5 @@
 // The side texts beside the board: every built-in answer caption and meaning set in lines at the
-// panel's own width and font, never broken inside an idiom or its reading, with nothing lost and
+// panel's own width (less the column of the hint's mark) and font, never broken inside an idiom or its reading, with nothing lost and
 // no character left alone on a meaning's last line; meanings break between phrases, never inside
 // a word, at 1× and 2×; a player's meaning too long for the panel ends in "…" and leaves a gap
 // to the next row's text.
@@ -41,7 +41,8 @@ struct Panel {
 void checkMeaning(Panel& panel, const QStringList& lines, const QString& meaning) {
   QCOMPARE(lines.join(QString()), meaning);
   for (const QString& line : lines)
-    QVERIFY2(panel.metrics().horizontalAdvance(line) <= panel.widget()->width(), qPrintable(line));
+    QVERIFY2(panel.metrics().horizontalAdvance(line) <= panel.widget()->lineWidth(),
+             qPrintable(line));
   if (lines.size() >= 2) QVERIFY2(lines.last().size() >= 2, qPrintable(meaning));
 }
 
@@ -68,8 +69,9 @@ class TestSideTexts : public QObject {
       const int head = caption.value(0) == yomi + u' ' + jukugo ? 1 : 2;
       if (head == 2) {
         QVERIFY2(caption.value(0) == yomi && caption.value(1) == jukugo, qPrintable(context));
-        QVERIFY2(panel.metrics().horizontalAdvance(yomi + u' ' + jukugo) > panel.widget()->width(),
-                 qPrintable(context));
+        QVERIFY2(
+            panel.metrics().horizontalAdvance(yomi + u' ' + jukugo) > panel.widget()->lineWidth(),
+            qPrintable(context));
       }
       checkMeaning(panel, caption.mid(head), imi);
 
@@ -139,7 +141,7 @@ class TestSideTexts : public QObject {
     const QStringList lines = panel.linesOf(text);
     QCOMPARE(lines.size(), panel.room());
     QVERIFY(lines.last().endsWith(u"…"_s));
-    QVERIFY(panel.metrics().horizontalAdvance(lines.last()) <= panel.widget()->width());
+    QVERIFY(panel.metrics().horizontalAdvance(lines.last()) <= panel.widget()->lineWidth());
     QString shown = lines.mid(head).join(QString());
     shown.chop(1);
     QVERIFY(text.section(u'\n', -1).startsWith(shown));

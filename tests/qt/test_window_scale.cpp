@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "dialog_scene.h"
+#include "large_screen.h"
 #include "qt/board_widget.h"
 #include "qt/control_widgets.h"
 #include "qt/form2_dialog.h"
@@ -513,26 +514,6 @@ class WindowScaleTest : public QObject {
   }
 };
 
-// A screen large enough for the largest zoom: the offscreen platform's own is 800 x 600.
-int main(int argc, char** argv) {
-  QTemporaryDir dir;
-  const QString config = dir.filePath(u"screens.json"_s);
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly)) return 1;
-  const double ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                           ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                           : 1.0;
-  file.write(QStringLiteral(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": %1,
-             "height": %2, "logicalDpi": 96}]})")
-                 .arg(qRound(3840 * ratio))
-                 .arg(qRound(2400 * ratio))
-                 .toUtf8());
-  file.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
-  QApplication app(argc, argv);
-  WindowScaleTest test;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN_ON_A_LARGE_SCREEN(WindowScaleTest)
 
 #include "test_window_scale.moc"

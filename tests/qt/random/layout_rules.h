@@ -6,7 +6,7 @@
 //   s = min(w / designed width, h / designed height) plus the centring offset, within two
 //   pixels, and its text at the designed size times s;
 // - a zoom key takes the window to the next step of 100, 125, 150, 175, 200, 250 and 300 %, or
-//   the largest the screen holds; Ctrl+0 to 100 %;
+//   the largest the screen's work area holds inside the window's frame; Ctrl+0 to 100 %;
 // - F11 goes full screen (the screen's size) and back, and Escape leaves full screen.
 
 #include <QPoint>

@@ -19,8 +19,8 @@ RealBoxes::~RealBoxes() {
   host_.onModal = nullptr;
 }
 
-void RealBoxes::attach(QWidget* window, std::function<void()> sync) {
-  real_.attach(window, std::move(sync));
+void RealBoxes::attach(QWidget* window, std::function<void()> sync, std::function<double()> zoom) {
+  real_.attach(window, std::move(sync), std::move(zoom));
 }
 
 void RealBoxes::show(const std::function<void()>& open) {

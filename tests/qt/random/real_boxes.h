@@ -17,8 +17,9 @@ class RealBoxes {
   RealBoxes(const RealBoxes&) = delete;
   RealBoxes& operator=(const RealBoxes&) = delete;
 
-  // The main window (parent of the boxes) and its sync, as the real program attaches them.
-  void attach(QWidget* window, std::function<void()> sync);
+  // The main window (parent of the boxes), its sync and its factor, as the real program attaches
+  // them.
+  void attach(QWidget* window, std::function<void()> sync, std::function<double()> zoom);
 
   // Runs once each box or window is up, with it; it must see to it that the box closes.
   std::function<void(QWidget& modal)> whileOpen;

@@ -11,10 +11,13 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "../box_rules.h"
 #include "../window_scene.h"
 #include "layout_rules.h"
 #include "qt/board_widget.h"
 #include "qt/control_widgets.h"
+#include "qt/form2_dialog.h"
+#include "qt/window_zoom.h"
 
 namespace {
 
@@ -112,6 +115,9 @@ void WindowOracle::beforeEvent(const Act& act) {
   Before b;
   b.size = scene_.view->size();
   b.fullScreen = scene_.view->isFullScreen();
+  if (auto* secondary = qobject_cast<Form2Dialog*>(QApplication::activeModalWidget());
+      secondary && !secondary->isFullScreen() && !secondary->isMaximized())
+    b.secondary = secondary->size();
   if (layout_rules::isWindowKey(act)) b.game = gameSignature(*scene_.form, scene_.host);
   for (int c = 0; c < 16; ++c) b.cells[c] = scene_.form->Ban.Map[c].No;
   b.acts = static_cast<int>(acts_.size());
@@ -310,6 +316,7 @@ QStringList WindowOracle::afterEvent(const Act& act) {
   faults += focusFaults();
   faults += boardViolations(f) + stateViolations(f, false);
   faults += windowKeyFaults(act);
+  faults += secondaryZoomFaults(act);
   faults += aimFaults(act);
   if (!befores_.isEmpty()) befores_.removeLast();
   if (scene_.view->size() != laidOutAt_) {
@@ -318,6 +325,32 @@ QStringList WindowOracle::afterEvent(const Act& act) {
   }
   notebook_.afterEvent();
   return faults;
+}
+
+void WindowOracle::boxOpened(QWidget& box) {
+  notebook_.boxOpened(box);
+  pending_ += boxFaults(box, scene_.view->viewport().scale());
+}
+
+// A zoom key with the secondary window in front steps that window, from the size it had.
+QStringList WindowOracle::secondaryZoomFaults(const Act& act) const {
+  if (!layout_rules::isZoomKey(act) || befores_.isEmpty() || act.popupOpen) return {};
+  const QSize before = befores_.last().secondary;
+  auto* secondary = qobject_cast<Form2Dialog*>(QApplication::activeModalWidget());
+  if (!before.isValid() || !secondary || secondary->focusWidget() != QApplication::focusWidget())
+    return {};
+  const QSize expected = layout_rules::zoomedBy(
+      act, before, secondary->viewport().designedAt(1),
+      view::roomInside(secondary->screen()->availableGeometry().size(), view::frameOf(*secondary)));
+  if (secondary->size() == expected) return {};
+  return {QStringLiteral("%1 took the secondary window from %2x%3 to %4x%5; the step is %6x%7")
+              .arg(QKeySequence(act.key | act.modifiers).toString())
+              .arg(before.width())
+              .arg(before.height())
+              .arg(secondary->width())
+              .arg(secondary->height())
+              .arg(expected.width())
+              .arg(expected.height())};
 }
 
 // The window's own keys, when they reached the window (no box, drop-down or menu took them).
@@ -331,8 +364,9 @@ QStringList WindowOracle::windowKeyFaults(const Act& act) const {
   const QString key = QKeySequence(act.key | act.modifiers).toString();
   QStringList faults;
   if (layout_rules::isZoomKey(act)) {
-    const QSize expected =
-        layout_rules::zoomedBy(act, b.size, designed, screen->availableGeometry().size());
+    const QSize expected = layout_rules::zoomedBy(
+        act, b.size, designed,
+        view::roomInside(screen->availableGeometry().size(), view::frameOf(*view)));
     if (view->size() != expected || view->isFullScreen() || view->isMaximized()) {
       faults << QStringLiteral("%1 took the %2x%3 window to %4x%5%6; the step is %7x%8")
                     .arg(key)

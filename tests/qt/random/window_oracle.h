@@ -23,7 +23,9 @@
 // - a result picture, once shown, stays until the pointer moves onto it, its countdown ends or
 //   the board it was about is left;
 // - after any change of size the layout rules hold (random/layout_rules.h), and a zoom key, F11
-//   and Escape do what they ask and leave the game untouched;
+//   and Escape do what they ask and leave the game untouched; a box or the secondary window
+//   comes up at the main window's factor inside the work area, and a zoom key there steps the
+//   secondary window itself;
 // - a click aimed inside the scaled place of a tile (its centre, or anywhere on it) reaches
 //   that tile;
 // - 熟語帳's rules (random/notebook_rules.h); a practice started from its page is a mode switch
@@ -60,8 +62,9 @@ class WindowOracle : public QObject {
   bool focusChosen() const;
   bool gradesOpen() const;
 
-  // A box or the secondary window is up.
-  void boxOpened(QWidget& box) { notebook_.boxOpened(box); }
+  // A box or the secondary window is up: it is drawn at the main window's factor, inside the
+  // screen's work area (box_rules.h).
+  void boxOpened(QWidget& box);
   const NotebookRules& notebook() const { return notebook_; }
 
   void beforeStep();
@@ -108,6 +111,7 @@ class WindowOracle : public QObject {
   QStringList focusFaults() const;
   QStringList markFaults() const;
   QStringList windowKeyFaults(const Act& act) const;
+  QStringList secondaryZoomFaults(const Act& act) const;
   QStringList aimFaults(const Act& act) const;
 
   WindowScene& scene_;
@@ -148,7 +152,8 @@ class WindowOracle : public QObject {
   struct Before {
     QSize size;
     bool fullScreen = false;
-    QString game;  // gameSignature, for the window's own keys
+    QSize secondary;  // the secondary window's size, when it is the one in front
+    QString game;     // gameSignature, for the window's own keys
     std::array<int, 16> cells{};
     int acts = 0;  // inputs of the step so far, this one included
   };

@@ -131,9 +131,12 @@ void WindowPlayer::start() {
     t->blockSignals(true);
   QApplication::setActiveWindow(view);
   if (!QTest::qWaitForWindowActive(view)) qFatal("the window did not become active");
-  boxes_.attach(view, [this] {
-    if (scene_.view) scene_.view->sync();
-  });
+  boxes_.attach(
+      view,
+      [this] {
+        if (scene_.view) scene_.view->sync();
+      },
+      [this] { return scene_.view ? scene_.view->viewport().scale() : 1.0; });
   oracle_.attach();
   names_.clear();
   for (ui::Control* c : scene_.form->AllControls())
