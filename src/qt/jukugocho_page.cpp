@@ -349,9 +349,12 @@ void JukugochoPage::syncRows() {
   shownVersion_ = form_.JukugochoVersion;
   const QModelIndex current = table_->currentIndex();
   rows_->reload();
-  table_->horizontalHeader()->setSortIndicator(
-      int(form_.Jukugocho.sortColumn()),
-      form_.Jukugocho.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+  // Set afresh each time: the header forgets its indicator when the rows are reset under it,
+  // and a setting equal to the one it believes it has is ignored.
+  const Qt::SortOrder order =
+      form_.Jukugocho.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder;
+  table_->horizontalHeader()->setSortIndicator(-1, order);
+  table_->horizontalHeader()->setSortIndicator(int(form_.Jukugocho.sortColumn()), order);
   if (rows_->rowCount({}) == 0) return;
   // The model keeps the cursor's place (its row opened, or the rows sorted or searched).
   const int row = std::clamp(form_.JukugoSelected, 0, rows_->rowCount({}) - 1);

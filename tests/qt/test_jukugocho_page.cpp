@@ -110,6 +110,7 @@ class TestJukugochoPage : public QObject {
   void headerAndKeySort() {
     DialogScene s;
     QStringList byIdiom, byIdiomDown, byMissedKey;
+    int indicatorDuringSearch = -1, indicatorAfterSearch = -1;
     s.showForReal([&](Form2Dialog& d) {
       QVERIFY(pageReady(d));
       auto* table = notebookTable(d);
@@ -123,12 +124,22 @@ class TestJukugochoPage : public QObject {
       table->setCurrentIndex(table->model()->index(0, 4));  // the × column
       QTest::keyClick(table, Qt::Key_S);
       byMissedKey = column0(table);
+      // The arrow stays on the column through a search and its clearing.
+      auto* search = d.findChild<QLineEdit*>();
+      search->setFocus();
+      compose(search, {}, u"いっ"_s);
+      indicatorDuringSearch = header->sortIndicatorSection();
+      search->selectAll();
+      QTest::keyClick(search, Qt::Key_Backspace);
+      indicatorAfterSearch = header->sortIndicatorSection();
       d.close();
     });
     s.form->ShowJukugocho(kPool, notebook());
     QCOMPARE(byIdiom, (QStringList{u"一石二鳥"_s, u"温故知新"_s, u"臨機応変"_s}));
     QCOMPARE(byIdiomDown, (QStringList{u"臨機応変"_s, u"温故知新"_s, u"一石二鳥"_s}));
     QCOMPARE(byMissedKey, (QStringList{u"臨機応変"_s, u"一石二鳥"_s, u"温故知新"_s}));
+    QCOMPARE(indicatorDuringSearch, 4);
+    QCOMPARE(indicatorAfterSearch, 4);
   }
 
   // From the search field, Shift+Tab reaches the filter, whose arrows choose; Tab walks on to the
