@@ -1,6 +1,7 @@
 #include "qt/jukugocho_page.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include "notebook/notebook_texts.h"
 #include "qt/announcer.h"
 #include "qt/current_cell.h"
+#include "qt/focus_ring.h"
 #include "qt/game_style.h"
 #include "qt/style.h"
 #include "qt/viewport.h"
@@ -142,6 +144,11 @@ JukugochoPage::JukugochoPage(TForm2& form, QWidget* dialog, const Viewport& view
   QWidget::setTabOrder(search_, table_);
   QWidget::setTabOrder(table_, learned_);
   QWidget::setTabOrder(learned_, practice_);
+  // The game's ring in place of the style's own focus frame, on every control of the page.
+  ring_ = new FocusRing(dialog);
+  for (QWidget* w : ringed())
+    if (w != table_) w->setStyle(GameStyle::instance());
+  connect(qApp, &QApplication::focusChanged, this, [this] { placeRing(); });
 }
 
 void JukugochoPage::buildControls(QWidget* dialog) {
@@ -273,6 +280,16 @@ int JukugochoPage::readingColumnWidth() const {
          viewport_.pixels(kCellPadding);
 }
 
+QList<QWidget*> JukugochoPage::ringed() const {
+  return {filter_, search_, table_, learned_, practice_, openFromResults_};
+}
+
+void JukugochoPage::placeRing() {
+  QWidget* focus = QApplication::focusWidget();
+  const bool ours = focus && focus->isVisible() && ringed().contains(focus);
+  ring_->surround(ours ? focus : nullptr, viewport_.scale());
+}
+
 void JukugochoPage::sortByCurrentColumn() {
   const int column = qMax(0, table_->currentIndex().column());
   const bool ascending =
@@ -306,6 +323,7 @@ void JukugochoPage::syncSizes() {
   detailMeaning_->setFont(viewport_.font(form_.LblJukugoDetailMeaning.font));
   detailCounts_->setFont(viewport_.font(form_.LblJukugoDetailCounts.font));
   learned_->setFont(viewport_.font(form_.LblJukugoDetailCounts.font));
+  GameStyle::setScale(learned_, viewport_.scale());
   openFromResults_->setFont(viewport_.font(form_.BtnSeisekiJukugocho.font));
   shownReadingWidth_ = -1;
 }
@@ -336,6 +354,7 @@ void JukugochoPage::sync() {
     table_->horizontalHeader()->resizeSection(int(NotebookColumn::Reading), shownReadingWidth_);
   }
   syncDetail();
+  placeRing();
   if (form_.EditJukugoSearch.focusRequests != shownFocusRequests_) {
     shownFocusRequests_ = form_.EditJukugoSearch.focusRequests;
     // Also once the window is up: asked before it shows, the focus would go to its first child.
@@ -352,9 +371,12 @@ void JukugochoPage::syncRows() {
   shownVersion_ = form_.JukugochoVersion;
   const QModelIndex current = table_->currentIndex();
   rows_->reload();
-  table_->horizontalHeader()->setSortIndicator(
-      int(form_.Jukugocho.sortColumn()),
-      form_.Jukugocho.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+  // Set afresh each time: the header forgets its indicator when the rows are reset under it,
+  // and a setting equal to the one it believes it has is ignored.
+  const Qt::SortOrder order =
+      form_.Jukugocho.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder;
+  table_->horizontalHeader()->setSortIndicator(-1, order);
+  table_->horizontalHeader()->setSortIndicator(int(form_.Jukugocho.sortColumn()), order);
   if (rows_->rowCount({}) == 0) return;
   // The model keeps the cursor's place (its row opened, or the rows sorted or searched).
   const int row = std::clamp(form_.JukugoSelected, 0, rows_->rowCount({}) - 1);

@@ -4,6 +4,7 @@
 // the player's choices, typing (an input method's unfinished text included), sorting and
 // opening of rows to its handlers; the rows themselves are the model's.
 
+#include <QList>
 #include <QObject>
 #include <Qt>
 #include <functional>
@@ -21,6 +22,7 @@ struct Control;
 
 namespace view {
 
+class FocusRing;
 class NotebookTableModel;
 class Viewport;
 class SearchEdit;
@@ -47,6 +49,8 @@ class JukugochoPage : public QObject {
   void buildDetail(QWidget* dialog);
   void syncDetail();
   int readingColumnWidth() const;
+  QList<QWidget*> ringed() const;
+  void placeRing();
   void tellFound();
 
   class Announcer* announcer_ = nullptr;  // says how many rows a search found
@@ -67,7 +71,8 @@ class JukugochoPage : public QObject {
   QLabel* detailMeaning_ = nullptr;
   QLabel* detailCounts_ = nullptr;
   QCheckBox* learned_ = nullptr;
-  QPushButton* openFromResults_ = nullptr;  // on the results' page, the way in by mouse
+  QPushButton* openFromResults_ = nullptr;
+  FocusRing* ring_ = nullptr;  // on the results' page, the way in by mouse
   int shownVersion_ = -1;
   int shownFocusRequests_ = -1;
   double shownScale_ = 0;

@@ -24,6 +24,7 @@
 #include "qt/board_widget.h"
 #include "qt/control_widgets.h"
 #include "qt/finished_board.h"
+#include "qt/focus_ring.h"
 #include "qt/follower.h"
 #include "qt/game_style.h"
 #include "qt/unchosen_input.h"
@@ -88,29 +89,6 @@ const QString kLookKey = QStringLiteral("Ctrl+Shift+H");
 // The sound check box stands in from the menu bar's edge, which is the window's: there its focus
 // ring is drawn inside the window, and the box stands clear of it at every scale.
 constexpr qreal kSoundIndent = kFocusRingWidth;
-
-// The focus ring of every control but the board (which keeps a margin of its own for it), and
-// of the place of a control that held the focus when it greyed out or hid: drawn above the bars
-// and the controls, around the control rather than over its face, so that it reads the same on
-// the gold bars and on the green.
-class FocusRing : public QWidget {
- public:
-  // How far the ring stands out from the control's edge, in design units.
-  static constexpr qreal kOutset = 5;
-
-  explicit FocusRing(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-  }
-  qreal scale = 1;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    drawFocusRing(p, rect(), qMin(height() / 2.0, 12 * scale), scale);
-  }
-};
 
 // Appends the control's stacking key, its ancestors' z-orders from the top down to its own.
 void appendStackingKey(const ui::Control& c, std::vector<int>& keys) {
@@ -572,22 +550,8 @@ void MainView::placeFocusRing() {
     ring_->hide();
     return;
   }
-  const qreal scale = viewport_.scale();
-  const int out = qCeil(FocusRing::kOutset * scale);
-  const QRect box(target->mapTo(this, QPoint(0, 0)), target->size());
-  // Run after every sync: the ring moves, and so repaints, only when its place changed.
-  auto* ring = static_cast<FocusRing*>(ring_);
-  if (ring->scale != scale) {
-    ring->scale = scale;
-    ring->update();
-  }
-  // At the window's edge the ring comes inside rather than off the window.
-  const QRect place = box.adjusted(-out, -out, out, out).intersected(rect());
-  if (ring->geometry() != place) ring->setGeometry(place);
-  if (ring->isHidden()) {
-    ring->raise();
-    ring->show();
-  }
+  // Run after every sync: the ring moves only when its place changed.
+  static_cast<FocusRing*>(ring_)->surround(target, viewport_.scale());
 }
 
 void MainView::focusInEvent(QFocusEvent* e) {

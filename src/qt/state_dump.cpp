@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QTableView>
 
 #include "app/form1.h"
 #include "qt/board_widget.h"
@@ -86,6 +87,12 @@ const QWidget* notebookWindow(TForm1& form) {
 QJsonObject notebook(TForm1& form, QJsonObject& at) {
   QJsonObject state{{QStringLiteral("entries"), static_cast<int>(form.Jukugocho().size())},
                     {QStringLiteral("open"), false}};
+  // The results' way in, while the results are up.
+  const TForm2* form2 = form.Form2();
+  if (const QWidget* modal = QApplication::activeModalWidget(); form2 && modal)
+    for (const QPushButton* button : modal->findChildren<QPushButton*>())
+      if (button->isVisible() && button->text() == form2->BtnSeisekiJukugocho.caption)
+        at[form2->BtnSeisekiJukugocho.name] = centre(button);
   const QWidget* window = notebookWindow(form);
   if (!window) return state;
   const TForm2& page = *form.Form2();
@@ -101,6 +108,19 @@ QJsonObject notebook(TForm1& form, QJsonObject& at) {
   state[QStringLiteral("found")] = page.LblJukugoFound.text;
   state[QStringLiteral("search")] = page.EditJukugoSearch.text;
   state[QStringLiteral("rows")] = rows;
+  // The pane of the selected row, and where the first rows are drawn.
+  state[QStringLiteral("pane")] =
+      QJsonArray{page.LblJukugoDetailIdiom.text, page.LblJukugoDetailReading.text,
+                 page.LblJukugoDetailMeaning.text, page.LblJukugoDetailCounts.text};
+  state[QStringLiteral("due")] = page.LblJukugoDue.text;
+  for (const QTableView* table : window->findChildren<QTableView*>()) {
+    if (!table->isVisible() || table->accessibleName() != page.GridJukugocho.hint) continue;
+    for (int i = 0; i < qMin(shown, 3); ++i) {
+      const QRect cell = table->visualRect(table->model()->index(i, 0));
+      const QPoint c = table->viewport()->mapToGlobal(cell.center());
+      at[QStringLiteral("row%1").arg(i)] = QJsonArray{c.x(), c.y()};
+    }
+  }
   for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
     if (edit->isVisible() && edit->accessibleName() == page.EditJukugoSearch.hint)
       at[page.EditJukugoSearch.name] = centre(edit);

@@ -17,6 +17,7 @@ constexpr double kDetailIdiomSize = 28;
 constexpr double kDetailTextSize = 14;
 constexpr double kSeisekiButtonWidth = 200;
 constexpr double kSeisekiButtonY = 256;
+constexpr double kSeisekiButtonFontSize = 18;  // as the editor's buttons
 }  // namespace
 
 void TForm2::DesignJukugocho() {
@@ -65,7 +66,7 @@ void TForm2::DesignJukugocho() {
   // The results' way in: a button a player finds where the scores are, under the table.
   BtnSeisekiJukugocho.name = QStringLiteral("BtnSeisekiJukugocho");
   BtnSeisekiJukugocho.caption = notebook_texts::kOpenFromResults;
-  BtnSeisekiJukugocho.font.size = 18;
+  BtnSeisekiJukugocho.font.size = kSeisekiButtonFontSize;
   BtnSeisekiJukugocho.setBounds((Form.clientWidth - kSeisekiButtonWidth) / 2, kSeisekiButtonY,
                                 kSeisekiButtonWidth, kButtonHeight);
   BtnSeisekiJukugocho.visible = false;

@@ -5,8 +5,8 @@ Run inside a private session bus (dbus-run-session): starts a private desktop th
 speech_session.py), then the program, and plays it by keys sent through the X server (XTest),
 as a blind player would: a question announced, moves and a refused move, the status key, a
 hint, a judgement wrong and then right, a stage clear, the answer replay, the help read line by
-line, the results read by rows, and 熟語帳: a row read, a search and a practice of the missed
-idioms started there. Each key is followed until the program has taken it (see
+line, the results read by rows, and 熟語帳: a row read, a search, the pane of the row found
+heard with its 覚えた box, and a review started there. Each key is followed until the program has taken it (see
 key_delivery.py); then the test waits, bounded, until the reader has said all the step checks,
 so that a key taken and not spoken fails as such. The program's state file (read-only) tells
 the test where the tiles are, so that it can plan its moves; everything checked is what was
@@ -330,13 +330,16 @@ def the_notebook(player):
 
     words = player.press("Tab", expect=row_words(rows[1]))
     check(all(part in words for part in row_words(rows[1])), "Tab reads the row found")
-    words = player.press("Tab", expect="間違えた熟語を練習")
-    check("間違えた熟語を練習" in words, "Tab leaves the table for the practice button")
+    words = player.press("Tab", expect="覚えた")
+    check("覚えた" in words and rows[1][1] in words,
+          "Tab leaves the table for 覚えた, heard with the pane of the row found")
+    words = player.press("Tab", expect="復習")
+    check("復習" in words, "Tab goes on to the review button")
     mark = player.session.log.mark()
     send_key(player.state_file, "space")
     player.wait_gone(window)
     player.focus(player.window)
-    state = player.wait_for("a practice of the missed idioms", lambda s: s["practice"]
+    state = player.wait_for("a review of the idioms due", lambda s: s["practice"]
                             and s["waiting"] and s["moves"] == "0")
     words = player.heard("(the practice starts)", mark, heard_all(question_words(state)))
     question_heard(words, state, "the practice question")

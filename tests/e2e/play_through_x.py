@@ -12,14 +12,16 @@ through the grade list's popup; practice with two Enters, a hint and a replay; t
 help, results and editor windows and their buttons; a close, and the resume question answered by
 keyboard at the next start. Then, each with a fresh X server and home: moves in a window made
 larger; a question judged wrong, a missed idiom of it looked up in 熟語帳 by its reading typed in
-katakana, and a practice of the missed ones started there; at 200 % by the zoom keys, a message
-box and the help window at 200 % and a hinted board's marks.
+katakana, and a review started there; 熟語帳 opened by mouse from the results, a row's pane read,
+and two reviews answered right, the second dealing other idioms; at 200 % by the zoom keys, a
+message box and the help window at 200 % and a hinted board's marks.
 
   play_through_x.py <path to the kuminarabe program>
 """
 
 import collections
 import contextlib
+import datetime
 import json
 import os
 import signal
@@ -488,6 +490,99 @@ def game_after_the_title(program, screen):
         server.wait()
 
 
+def pool_idioms(program, count):
+    """The first `count` idioms of the game's list as (idiom, reading, meaning)."""
+    lines = (Path(program).parent / "Data" / "jukugo.txt").read_text(
+        encoding="utf-8-sig").splitlines()
+    return [(lines[i + 1], lines[i + 2], lines[i]) for i in range(0, 3 * count, 3)]
+
+
+def solve_by_mouse(game, what):
+    for cell in solution(game.state()):
+        before = game.state()["moves"]
+        game.click(f"cell{cell}")
+        game.wait_for(f"the tile on cell {cell} slides", lambda s, b=before: s["moves"] != b)
+    game.keys("space")
+    game.wait_for(f"{what} is judged right in every row",
+                  lambda s: s["marks"] == ["◎"] * 4 and s["waiting"] == "")
+
+
+def review_from_the_page(game, window, what):
+    game.click("BtnJukugoRenshu")
+    game.wait_gone(window)
+    xdotool("windowfocus", "--sync", game.window)
+    return game.wait_for(what, lambda s: s["practice"] and s["waiting"] and s["moves"] == "0"
+                         and not s["notebook"]["open"])
+
+
+def notebook_by_mouse_and_two_reviews(program):
+    """熟語帳 opened by mouse from the results, a row clicked and its pane read whole; then two
+    reviews, each answered right: the second deals other idioms than the first."""
+    server = start_x()
+    game = None
+    try:
+        with tempfile.TemporaryDirectory() as home:
+            game = Game(program, Path(home))
+            # Seven idioms missed on days before today, the longest ago first, and one right.
+            pool = pool_idioms(program, 8)
+            today = datetime.date.today()
+            lines = ["kuminarabe jukugocho 2"]
+            for i, (idiom, _, _) in enumerate(pool):
+                day = (today - datetime.timedelta(days=8 - i)).isoformat()
+                if i == 7:
+                    due = (today + datetime.timedelta(days=1)).isoformat()
+                    lines.append(f"{idiom}\t1\t1\t0\t0\t0\t0\t{day}\t{day}\t2\t{due}\t0\t09:00:00")
+                else:
+                    lines.append(f"{idiom}\t1\t0\t1\t0\t0\t0\t{day}\t{day}\t1\t{day}\t0\t09:00:00")
+            game.data_file("jukugocho.txt").parent.mkdir(parents=True, exist_ok=True)
+            game.data_file("jukugocho.txt").write_text("\n".join(lines) + "\n", encoding="utf-8")
+            game.start()
+            game.wait_for("the title phase ends", lambda s: s["enabled"]["BtnShutudai"])
+
+            game.click("BtnSeiseki")
+            results = game.wait_for_window([game.window], "成績")
+            xdotool("windowfocus", "--sync", results)
+            game.wait_for("the results show their way into 熟語帳",
+                          lambda s: "BtnSeisekiJukugocho" in s["at"])
+            game.click("BtnSeisekiJukugocho")
+            window = game.wait_for_window([game.window], "熟語帳")
+            xdotool("windowfocus", "--sync", window)
+            state = game.wait_for("熟語帳 opens from the results, seven due",
+                                  lambda s: s["notebook"]["open"] and "row1" in s["at"]
+                                  and s["notebook"]["due"] == "今日の復習 7語")
+            second = state["notebook"]["rows"][1][0]
+            game.click("row1")
+            state = game.wait_for(f"a click on the second row ({second}) shows it in the pane",
+                                  lambda s: s["notebook"]["pane"][0] == second)
+            idiom, reading, meaning = next(p for p in pool if p[0] == second)
+            check(state["notebook"]["pane"][1:3] == [reading, meaning],
+                  f"the pane reads {second}'s whole reading and meaning")
+            check("本番 1回" in state["notebook"]["pane"][3], "the pane shows the real-play count")
+
+            first = review_from_the_page(game, window, "a first review")["idioms"]
+            check(sorted(first) == sorted(p[0] for p in pool[:4]),
+                  "the first review deals the four longest overdue")
+            solve_by_mouse(game, "the first review")
+
+            send_key(game.state_file, "j")
+            window = game.wait_for_window([game.window], "熟語帳")
+            xdotool("windowfocus", "--sync", window)
+            game.wait_for("熟語帳 opens again, three due",
+                          lambda s: s["notebook"]["open"] and s["notebook"]["due"] == "今日の復習 3語")
+            second_review = review_from_the_page(game, window, "a second review")["idioms"]
+            check(not set(first) & set(second_review),
+                  f"the second review deals other idioms: {second_review} after {first}")
+            check(set(p[0] for p in pool[4:7]) <= set(second_review),
+                  "the second review deals the three still due")
+            game.close()
+    finally:
+        if game and game.process and game.process.poll() is None:
+            game.process.kill()
+            game.process.wait()
+        server.terminate()
+        server.wait()
+
+
 # Arrow keys by the way the gap goes: a tile moves the way the arrow points, into the gap.
 GAP_MOVES = {"Up": 4, "Down": -4, "Left": 1, "Right": -1}
 
@@ -650,7 +745,8 @@ def main(argv):
     program = os.path.abspath(argv[1])
     return (failed or reported(lambda: moves_at_one_and_a_half(program))
             or reported(lambda: a_missed_idiom_found_and_practised(program))
-            or reported(lambda: zoomed_boxes_help_and_marks(program)))
+            or reported(lambda: zoomed_boxes_help_and_marks(program))
+            or reported(lambda: notebook_by_mouse_and_two_reviews(program)))
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

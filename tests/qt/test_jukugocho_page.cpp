@@ -18,6 +18,8 @@
 #include "dialog_scene.h"
 #include "large_screen.h"
 #include "notebook/notebook_texts.h"
+#include "qt/focus_ring.h"
+#include "qt/style.h"
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +115,7 @@ class TestJukugochoPage : public QObject {
   void headerAndKeySort() {
     DialogScene s;
     QStringList byIdiom, byIdiomDown, byMissedKey;
+    int indicatorDuringSearch = -1, indicatorAfterSearch = -1;
     s.showForReal([&](Form2Dialog& d) {
       QVERIFY(pageReady(d));
       auto* table = notebookTable(d);
@@ -126,12 +129,22 @@ class TestJukugochoPage : public QObject {
       table->setCurrentIndex(table->model()->index(0, 4));  // the × column
       QTest::keyClick(table, Qt::Key_S);
       byMissedKey = column0(table);
+      // The arrow stays on the column through a search and its clearing.
+      auto* search = d.findChild<QLineEdit*>();
+      search->setFocus();
+      compose(search, {}, u"いっ"_s);
+      indicatorDuringSearch = header->sortIndicatorSection();
+      search->selectAll();
+      QTest::keyClick(search, Qt::Key_Backspace);
+      indicatorAfterSearch = header->sortIndicatorSection();
       d.close();
     });
     s.form->ShowJukugocho(kPool, notebook());
     QCOMPARE(byIdiom, (QStringList{u"一石二鳥"_s, u"温故知新"_s, u"臨機応変"_s}));
     QCOMPARE(byIdiomDown, (QStringList{u"臨機応変"_s, u"温故知新"_s, u"一石二鳥"_s}));
     QCOMPARE(byMissedKey, (QStringList{u"臨機応変"_s, u"一石二鳥"_s, u"温故知新"_s}));
+    QCOMPARE(indicatorDuringSearch, 4);
+    QCOMPARE(indicatorAfterSearch, 4);
   }
 
   // From the search field, Shift+Tab reaches the filter, whose arrows choose; Tab walks on to the
@@ -223,6 +236,34 @@ class TestJukugochoPage : public QObject {
     // Wider than the design's shape, the room beyond it goes to the meaning: the longest one of
     // the table, cut at the designed size, shows whole.
     if (across > down) QVERIFY(meaningAfter > longestMeaning);
+  }
+
+  // Every control of the page carries the game's ring while it has the keyboard: the ring
+  // stands around it, and its middle is drawn in the ring's colour.
+  void everyControlWearsTheRing() {
+    DialogScene s;
+    QStringList bare;
+    s.showForReal([&](Form2Dialog& d) {
+      QVERIFY(pageReady(d));
+      view::FocusRing* ring = nullptr;
+      for (QWidget* w : d.findChildren<QWidget*>())
+        if (auto* r = dynamic_cast<view::FocusRing*>(w)) ring = r;
+      QVERIFY(ring);
+      for (int i = 0; i < 5; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        const QRect at(focus->mapTo(&d, QPoint(0, 0)), focus->size());
+        const QImage grab = d.grab().toImage();
+        const QPoint band(ring->geometry().left() + 3, ring->geometry().center().y());
+        if (!ring->isVisible() || !ring->geometry().contains(at) ||
+            QColor(grab.pixel(band)) != view::focusRingColor())
+          bare << QString::fromLatin1(focus->metaObject()->className());
+        QTest::keyClick(focus, Qt::Key_Tab);
+      }
+      d.close();
+    });
+    s.form->ShowJukugocho(kPool, notebook());
+    QVERIFY2(bare.isEmpty(), qPrintable(bare.join(u", "_s)));
   }
 
   // The pane shows the row the cursor is on, moved by the arrows or a click, and its 「覚えた」

@@ -51,11 +51,12 @@ class RandomWindowTest : public QObject {
         "%d keys (%d of them Enter at once), %d errands, %d wheel turns, %d pointer moves, "
         "%d boxes and windows (%d closed for the player), %d restarts, %d resizes, %d zoom and "
         "full-screen keys, %d texts typed; %d results shown, %d games cleared; 熟語帳 opened %d "
-        "times, %d practices started from it",
+        "times, %d reviews started from it, %d 覚えた boxes clicked",
         seed, s.events, static_cast<long long>(clock.elapsed()), s.nested, s.ticks, s.clicks,
         s.keys, s.impatient, s.errands, s.wheels, s.moves, s.boxes, s.forcedCloses, s.restarts,
         s.resizes, s.windowKeys, s.typed, seen.pictures, seen.gameClears,
-        player.oracle().notebook().pagesOpened(), player.oracle().notebook().practicesStarted());
+        player.oracle().notebook().pagesOpened(), player.oracle().notebook().practicesStarted(),
+        player.oracle().notebook().learnedMarks());
     if (!fault.isEmpty()) QFAIL(qPrintable(fault));
   }
 };

@@ -1,5 +1,6 @@
 #include "notebook_rules.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <algorithm>
 
@@ -36,15 +37,21 @@ NotebookRules::Progress NotebookRules::progress() const {
 }
 
 void NotebookRules::boxOpened(QWidget& box) {
+  for (QCheckBox* c : box.findChildren<QCheckBox*>()) {
+    if (c->text() != notebook_texts::kLearned || watched_.contains(c)) continue;
+    watched_ << c;
+    QObject::connect(c, &QCheckBox::clicked, c, [this] {
+      learnedClicked_ = true;
+      ++learnedMarks_;
+    });
+  }
   for (QPushButton* b : box.findChildren<QPushButton*>()) {
     if (b->text() != notebook_texts::kReview || !b->isVisible()) continue;
     if (!pageOpened_) atPage_ = progress();
     pageOpened_ = true;
     ++pagesOpened_;
     // The secondary window may be shown again and again: one watch for each button.
-    if (std::any_of(watched_.cbegin(), watched_.cend(),
-                    [b](const QPointer<QPushButton>& w) { return w == b; }))
-      continue;
+    if (watched_.contains(b)) continue;
     watched_ << b;
     QObject::connect(b, &QPushButton::clicked, b, [this] {
       practicePressed_ = true;
@@ -56,6 +63,7 @@ void NotebookRules::boxOpened(QWidget& box) {
 void NotebookRules::beforeStep() {
   pageOpened_ = false;
   practicePressed_ = false;
+  learnedClicked_ = false;
   realSeen_ = practiceSeen_ = false;
   afterEvent();
 }
@@ -95,6 +103,8 @@ QStringList NotebookRules::growthFaults(bool realMayChange, bool practiceMayChan
                     .arg(it.key(),
                          realMayChange ? QStringLiteral("practice") : QStringLiteral("real play"),
                          realMayChange ? QStringLiteral("real play") : QStringLiteral("practice"));
+    } else if (const QString fault = scheduleFault(it.key(), was, is); !fault.isEmpty()) {
+      faults << fault;
     } else if (is.first != was.first || is.last < was.last) {
       faults << QStringLiteral("the notebook's days of %1 went %2..%3 -> %4..%5")
                     .arg(it.key(), was.first.toString(Qt::ISODate), was.last.toString(Qt::ISODate),
@@ -112,11 +122,42 @@ QStringList NotebookRules::growthFaults(bool realMayChange, bool practiceMayChan
   return faults;
 }
 
+QString NotebookRules::scheduleFault(const QString& idiom, const NotebookEntry& was,
+                                     const NotebookEntry& is) const {
+  const ReviewState& a = was.review;
+  const ReviewState& b = is.review;
+  const bool missed = is.missedAll() > was.missedAll();
+  const bool right = is.rightAll() > was.rightAll();
+  QString broken;
+  if (missed && b.box != 1)
+    broken = QStringLiteral("a miss left it in box %1").arg(b.box);
+  else if (!missed && right &&
+           (b.box < a.box || (b.box == a.box && b.box < kReviewBoxes) ||
+            (a.due.isValid() && b.due < a.due)))
+    broken = QStringLiteral("a right answer did not move it on");
+  else if (!missed && !right && (b.box != a.box || b.due != a.due))
+    broken = QStringLiteral("it moved without an answer");
+  else if (b.learned && !a.learned && !learnedClicked_)
+    broken = QStringLiteral("it was marked 覚えた without the page's box");
+  else if (a.learned && !b.learned && !learnedClicked_ && is.real.missed == was.real.missed)
+    broken = QStringLiteral("its 覚えた went without a miss in real play");
+  if (broken.isEmpty()) return {};
+  return QStringLiteral("the review schedule of %1: %2 (box %3 due %4%5 -> box %6 due %7%8)")
+      .arg(idiom, broken, QString::number(a.box), a.due.toString(Qt::ISODate),
+           a.learned ? QStringLiteral(", 覚えた") : QString(), QString::number(b.box),
+           b.due.toString(Qt::ISODate), b.learned ? QStringLiteral(", 覚えた") : QString());
+}
+
 QStringList NotebookRules::pageFaults() const {
   const Progress& was = atPage_;
   const Progress now = progress();
   if (practicePressed_ && !now.practice && now.question != was.question)
     return {QStringLiteral("熟語帳's practice set a question in real play")};
+  if (practicePressed_ && now.practice && now.question != was.question) {
+    for (const QString& idiom : scene_.form->Mondai)
+      if (scene_.form->Jukugocho().value(idiom).review.learned)
+        return {QStringLiteral("熟語帳's review dealt %1, marked 覚えた").arg(idiom)};
+  }
   // A cleared game is left by any switch to practice; the title takes up the saved game.
   if (was.practice || was.title || was.gameClear) return {};
   // In practice the total counts the drill's drops (it is not shown); the real total comes back

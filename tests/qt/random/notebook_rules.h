@@ -9,7 +9,11 @@
 // - nothing done on the page changes real-play progress: the grade, the stage, the total and the
 //   records stand as they were when the page opened (a game just cleared aside, which any mode
 //   switch leaves), and a practice started from it is practice: a question it sets is never
-//   one of real play.
+//   one of real play;
+// - the review schedule moves only with the counts: back to the first box when an idiom is
+//   missed, on to a later box (or the last again) with a due day no nearer when it is answered
+//   right, and not at all otherwise; 「覚えた」 goes only by the page's box or a miss in real
+//   play, and a review never deals an idiom marked 「覚えた」.
 
 #include <QList>
 #include <QPointer>
@@ -39,6 +43,7 @@ class NotebookRules {
 
   int pagesOpened() const { return pagesOpened_; }
   int practicesStarted() const { return practicesStarted_; }
+  int learnedMarks() const { return learnedMarks_; }
 
  private:
   struct Progress {
@@ -51,14 +56,18 @@ class NotebookRules {
   Progress progress() const;
   QStringList growthFaults(bool realMayChange, bool practiceMayChange);
   QStringList pageFaults() const;
+  QString scheduleFault(const QString& idiom, const NotebookEntry& was,
+                        const NotebookEntry& is) const;
 
   WindowScene& scene_;
-  QList<QPointer<QPushButton>> watched_;  // practice buttons already watched
-  Notebook seen_;                         // the notebook after the last step, kept across restarts
+  QList<QPointer<QWidget>> watched_;  // review buttons and 「覚えた」 boxes already watched
+  Notebook seen_;                     // the notebook after the last step, kept across restarts
   bool pageOpened_ = false;
   bool practicePressed_ = false;
   bool realSeen_ = false, practiceSeen_ = false;  // within the step under way
   Progress atPage_;
   int pagesOpened_ = 0;
   int practicesStarted_ = 0;
+  int learnedMarks_ = 0;
+  bool learnedClicked_ = false;  // within the step under way
 };
