@@ -1,5 +1,6 @@
 #include "qt/follower.h"
 
+#include <QAccessible>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -25,7 +26,9 @@ namespace view {
 //   the board finished (judged, replayed, given up,     ［出題］, once it is enabled and the
 //   or restored so), or refused a press                 answer replay is over, when the board
 //                                                       had the keys: a finished board takes
-//                                                       none (the board keeps no ring)
+//                                                       none (the board keeps no ring); with a
+//                                                       screen reader, at the first refused
+//                                                       press only (the verdict is heard whole)
 //   the focused control greyed out                      held where it was: the window keeps
 //   (e.g. ヒント, やり直し, the count box in a replay)   the keys, rings the control's place,
 //                                                       and Tab goes on from it (MainView)
@@ -158,7 +161,10 @@ void Follower::followFocus(const ModelChanges& c) {
 void Follower::followFinishedBoard(const ModelChanges& c) {
   BoardWidget* board = targets_.board;
   board->setFinished(finished_);
-  if (c.boardFinished) keysToNextPending_ = true;
+  // A reader speaks the verdict as a notification, and a move of the keys would cut it short
+  // (it names the control the keys reach first): with one listening, the keys stay on the board
+  // until it is asked for something, which it refuses, says how to go on, and hands them on.
+  if (c.boardFinished && !QAccessible::isActive()) keysToNextPending_ = true;
   if (!finished_) keysToNextPending_ = false;
   const bool boardHasKeys = board->hasFocus();
   QWidget* next = targets_.nextQuestion;

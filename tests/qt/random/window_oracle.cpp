@@ -312,8 +312,10 @@ QWidget* WindowOracle::usedBy(const Act& act) const {
 }
 
 bool WindowOracle::reachesShortcuts(const Act& a) const {
-  return a.kind == Act::Key && !a.modalOpen && !a.popupOpen && !a.gradesOpen &&
-         a.focus != scene_.countBox();
+  if (a.kind != Act::Key || a.modalOpen || a.popupOpen || a.gradesOpen) return false;
+  // The count box takes digits only: a letter passes it by.
+  const bool letter = a.key >= Qt::Key_A && a.key <= Qt::Key_Z;
+  return a.focus != scene_.countBox() || letter;
 }
 
 bool WindowOracle::presses(const Act& a, const ui::Button& button) const {
@@ -425,9 +427,9 @@ QStringList WindowOracle::aimFaults(const Act& act) const {
                        !before_.gameClear && before_.solving && act.depth == 0;
   // A finished board refuses the click instead, and the keys stay where they were.
   const bool refused = b.finished && scene_.form->FinishedBoardRefusals() != b.refusals;
-  const bool took = movable ? cells != b.cells
-                            : scene_.view->focusWidget() == scene_.view->board() ||
-                                  cells != b.cells || refused;
+  const bool took =
+      movable ? cells != b.cells
+              : scene_.view->focusWidget() == scene_.view->board() || cells != b.cells || refused;
   if (took) return {};
   return {QStringLiteral("a click on tile %1 inside its scaled place did not reach it%2")
               .arg(act.aimedTile)
@@ -455,8 +457,9 @@ QStringList WindowOracle::quietFaults(const Act& act) const {
   const bool alone = acts_.size() == b.acts && act.depth == 0;
   if (alone && b.finished && f.FinishedBoardRefusals() != b.refusals &&
       (f.PanelMoveCount != b.moves || f.TotalCount != b.total)) {
-    faults << QStringLiteral("%1, refused by the finished board, took the counts from %2 (total "
-                             "%3) to %4 (total %5)")
+    faults << QStringLiteral(
+                  "%1, refused by the finished board, took the counts from %2 (total "
+                  "%3) to %4 (total %5)")
                   .arg(act.text())
                   .arg(b.moves)
                   .arg(b.total)
@@ -661,10 +664,10 @@ void WindowOracle::pictureHidden() {
   for (const Act& a : acts) {
     if (a.kind == Act::Restart) return;
     if (a.pointerMoved() && pictureRect_.contains(a.to)) return;
-    // A click on it, or Escape where no box, drop-down or menu takes it.
+    // A click on it, or Escape outside a box (one that closes the grade list's drop-down may
+    // reach the window too).
     if (a.isClick() && a.under == picture_ && !a.popupOpen) return;
-    if (a.isKey(Qt::Key_Escape) && !a.modifiers && !a.modalOpen && !a.popupOpen && !a.gradesOpen)
-      return;
+    if (a.isKey(Qt::Key_Escape) && !a.modifiers && !a.modalOpen) return;
   }
   // Moved onto it while an open drop-down held the pointer: the picture learns of it when the
   // drop-down closes.

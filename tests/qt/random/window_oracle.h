@@ -97,7 +97,8 @@ class WindowOracle : public QObject {
   void followFocus(const Act& act, const Game& g);
   QString unexpectedFocus(const Act& act, const Game& g, QWidget* was, QWidget* now) const;
   QWidget* usedBy(const Act& act) const;
-  // The key reached the window's shortcuts: no box, drop-down or menu took it, nor the count box.
+  // The key reached the window's shortcuts: no box, drop-down or menu took it, nor the count box
+  // (which lets letters by).
   bool reachesShortcuts(const Act& act) const;
   // The input presses `button`: a click on it, its shortcut, or Space or Enter on it focused.
   bool presses(const Act& act, const ui::Button& button) const;
