@@ -52,25 +52,28 @@ Tone bell(double start, int note, double gain) {
   return t;
 }
 
+// A short knock on wood: a quick attack and a fast fall.
+Tone knock(double start, double length, double hz, double gain, double decay) {
+  Tone t;
+  t.start = start;
+  t.length = length;
+  t.hz = hz;
+  t.gain = gain;
+  t.attack = 0.0015;
+  t.release = 0.012;
+  t.decay = decay;
+  return t;
+}
+
 }  // namespace
 
 std::vector<float> synthClick() {
   // Two inharmonic partials over a short body, all dying within a few milliseconds: wood, not a
   // beep.
   std::vector<float> out = silence(0.055);
-  const auto knock = [](double length, double hz, double gain, double decay) {
-    Tone t;
-    t.length = length;
-    t.hz = hz;
-    t.gain = gain;
-    t.attack = 0.0015;
-    t.release = 0.012;
-    t.decay = decay;
-    return t;
-  };
-  addTone(out, knock(0.055, 430, 0.6, 55));
-  addTone(out, knock(0.055, 910, 1.0, 75));
-  addTone(out, knock(0.030, 2350, 0.3, 130));
+  addTone(out, knock(0, 0.055, 430, 0.6, 55));
+  addTone(out, knock(0, 0.055, 910, 1.0, 75));
+  addTone(out, knock(0, 0.030, 2350, 0.3, 130));
   normalise(out, kClickPeakDb);
   return out;
 }
@@ -79,20 +82,11 @@ std::vector<float> synthRefuse() {
   // Two low muted knocks, the second a little lower: the click's wood, but a "no" rather than a
   // move. As soft as the click, and over within a fifth of a second.
   std::vector<float> out = silence(0.2);
-  const auto knock = [](double start, double hz, double gain) {
-    Tone t;
-    t.start = start;
-    t.length = 0.08;
-    t.hz = hz;
-    t.gain = gain;
-    t.attack = 0.002;
+  for (Tone t : {knock(0.00, 0.08, 220, 1.0, 30), knock(0.09, 0.08, 175, 0.9, 30)}) {
     t.release = 0.03;
-    t.decay = 30;
     t.partials = kFlute;
-    return t;
-  };
-  addTone(out, knock(0.00, 220, 1.0));
-  addTone(out, knock(0.09, 175, 0.9));
+    addTone(out, t);
+  }
   normalise(out, kClickPeakDb);
   return out;
 }

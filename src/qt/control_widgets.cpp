@@ -138,10 +138,16 @@ void PictureWidget::enterEvent(QEnterEvent*) {
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* e) {
-  if (onClick && e->button() == Qt::LeftButton)
+  // Taken here, so that the release comes here too: a picture that went at the press would hand
+  // the release to the tile under it.
+  if (!onClick) QWidget::mousePressEvent(e);
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (onClick && e->button() == Qt::LeftButton && rect().contains(e->pos()))
     onClick();
   else
-    QWidget::mousePressEvent(e);
+    QWidget::mouseReleaseEvent(e);
 }
 
 ShapeWidget::ShapeWidget(const ui::Shape& model, const ui::Picture* picture, ImageCache& images,

@@ -1,5 +1,6 @@
 #include "qt/follower.h"
 
+#include <QAccessible>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -22,9 +23,12 @@ namespace view {
 //   mode switched back to a question, a saved game
 //   resumed
 //   practice mode asks for a count                      the count box
-//   the board finished (judged, replayed, given up,     ［出題］, once it is enabled, when the
-//   or restored so), or refused a press                 board had the keys: a finished board
-//                                                       takes none (the board keeps no ring)
+//   the board finished (judged, replayed, given up,     ［出題］, once it is enabled and the
+//   or restored so), or refused a press                 answer replay is over, when the board
+//                                                       had the keys: a finished board takes
+//                                                       none (the board keeps no ring); with a
+//                                                       screen reader, at the first refused
+//                                                       press only (the verdict is heard whole)
 //   the focused control greyed out                      held where it was: the window keeps
 //   (e.g. ヒント, やり直し, the count box in a replay)   the keys, rings the control's place,
 //                                                       and Tab goes on from it (MainView)
@@ -157,19 +161,23 @@ void Follower::followFocus(const ModelChanges& c) {
 void Follower::followFinishedBoard(const ModelChanges& c) {
   BoardWidget* board = targets_.board;
   board->setFinished(finished_);
-  if (c.boardFinished) keysToNextPending_ = true;
+  // A reader speaks the verdict as a notification, and a move of the keys would cut it short
+  // (it names the control the keys reach first): with one listening, the keys stay on the board
+  // until it is asked for something, which it refuses, says how to go on, and hands them on.
+  if (c.boardFinished && !QAccessible::isActive()) keysToNextPending_ = true;
   if (!finished_) keysToNextPending_ = false;
-  // The window's own focus widget: the board keeps it while another window is active.
-  const bool boardHasKeys = board->window()->focusWidget() == board;
+  const bool boardHasKeys = board->hasFocus();
   QWidget* next = targets_.nextQuestion;
   if ((keysToNextPending_ || c.refusedOnFinishedBoard) && boardHasKeys) {
-    if (next->isEnabled() && next->isVisible()) {
+    // While the answer replay runs the board keeps the keys: a reader hears its moves as the
+    // player's, and ［出題］ waits for its end.
+    if (next->isEnabled() && next->isVisible() && !form_.KaitoShowing) {
       keysToNextPending_ = false;
       // After what the announcer has to say (it speaks once the events on their way are done),
       // so that a reader does not cut the verdict short to name the button. A key pressed in
       // between still meets the finished board, which refuses it.
       QTimer::singleShot(0, next, [board, next] {
-        if (board->finished() && board->window()->focusWidget() == board && next->isEnabled())
+        if (board->finished() && board->hasFocus() && next->isEnabled())
           next->setFocus(Qt::OtherFocusReason);
       });
     }

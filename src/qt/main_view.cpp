@@ -702,8 +702,11 @@ bool MainView::keyOnNextQuestion(const QKeyEvent& key) {
 }
 
 void MainView::keyPressEvent(QKeyEvent* e) {
-  // Escape puts a result picture away, as the pointer on it does.
-  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && ui::isLive(form_.ImgTitle)) {
+  // Escape puts a result picture away, as the pointer on it does. The grade list passes on the
+  // Escape that closed its drop-down: there it has done its work.
+  const bool fromList = QApplication::focusWidget() == combo_;
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !fromList &&
+      ui::isLive(form_.ImgTitle)) {
     gate(form_.ImgTitle, [this] { form_.ImgTitleClick(); });
     return;
   }

@@ -15,6 +15,7 @@
 
 #include "app/form1.h"
 #include "qt/board_widget.h"
+#include "qt/finished_board.h"
 #include "qt/form2_dialog.h"
 #include "qt/key_count.h"
 #include "qt/main_view.h"
@@ -70,6 +71,14 @@ QString focusName(const MainView& view) {
     return button->text();
   return focus->accessibleName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
                                            : focus->accessibleName();
+}
+
+// The note over a finished board while it shows, else empty.
+QString boardNote(const MainView& view) {
+  for (const QWidget* w : view.findChildren<QWidget*>())
+    if (const auto* note = dynamic_cast<const BoardNote*>(w); note && note->isVisible())
+      return note->text();
+  return {};
 }
 
 // The first rows the notebook's page shows: enough for a search's results, not a whole pool.
@@ -161,6 +170,8 @@ void writeStateDump(const MainView& view, TForm1& form, const KeyCount& keys, co
       {QStringLiteral("picture"), form.ImgTitle.visible ? form.ImgTitle.image : QString()},
       {QStringLiteral("enabled"), enabled},
       {QStringLiteral("focus"), focusName(view)},
+      {QStringLiteral("title"), form.Title},
+      {QStringLiteral("note"), boardNote(view)},
       {QStringLiteral("popup"), QApplication::activePopupWidget() != nullptr},
       {QStringLiteral("look"), view.look().id()},
       {QStringLiteral("keys"), QJsonObject{{QStringLiteral("arrived"), keys.arrived()},

@@ -4,9 +4,11 @@
 Run inside a private session bus (dbus-run-session): starts a private desktop that speaks (see
 speech_session.py), then the program, and plays it by keys sent through the X server (XTest),
 as a blind player would: a question announced, moves and a refused move, the status key, a
-hint, a judgement wrong and then right, a stage clear, the answer replay, the help read line by
-line, the results read by rows, and 熟語帳: a row read, a search, the pane of the row found
-heard with its 覚えた box, and a review started there. Each key is followed until the program has taken it (see
+hint, a judgement wrong (the verdict heard whole, and an arrow on the judged board answered
+with the way on, the keys then on 出題) and then right, a stage clear, the answer replay, the help
+read line by line, the results read by rows, and 熟語帳: a row read, a search, the pane of the row
+found heard with its 覚えた box, and a review started there. Each key is followed until the program
+has taken it (see
 key_delivery.py); then the test waits, bounded, until the reader has said all the step checks,
 so that a key taken and not spoken fails as such. The program's state file (read-only) tells
 the test where the tiles are, so that it can plan its moves; everything checked is what was
@@ -213,6 +215,17 @@ def judged_wrong(player):
     spelled = first_wrong_row(player.state())
     check(spelled and "不正解" in words, "a wrong board is heard as wrong")
     check(spelled in words, f"a wrong row is spelled tile by tile: {spelled}")
+    # With a reader listening the keys stay until the board is asked for more: nothing about
+    # where they go cuts the verdict short.
+    check("出題" not in words and player.state()["focus"] == "board",
+          "the verdict is heard whole, nothing about the keys before or over it")
+
+
+def refused_on_a_judged_board(player):
+    words = player.press("Left", expect=["次の問題へ", "出題"])
+    check("次の問題へ" in words, "an arrow on the judged board is answered with the way on")
+    check(player.state()["note"].endswith("次の問題へ"), "the note shows over the board")
+    check(player.state()["focus"] == "出題", "the keys go on to 出題")
 
 
 def solved(player, what):
@@ -356,6 +369,7 @@ def play(program, transcript_path):
         status_key(player)
         hint(player)
         judged_wrong(player)
+        refused_on_a_judged_board(player)
         new_question(player, "the same stage again")
         solved(player, "the first stage")
         new_question(player, "the second stage")

@@ -14,7 +14,8 @@ keyboard at the next start. Then, each with a fresh X server and home: moves in 
 larger; a question judged wrong, a missed idiom of it looked up in 熟語帳 by its reading typed in
 katakana, and a review started there; 熟語帳 opened by mouse from the results, a row's pane read,
 and two reviews answered right, the second dealing other idioms; at 200 % by the zoom keys, a
-message box and the help window at 200 % and a hinted board's marks.
+message box and the help window at 200 % and a hinted board's marks; Space during the title, and
+an arrow on a judged board.
 
   play_through_x.py <path to the kuminarabe program>
 """
@@ -583,6 +584,55 @@ def notebook_by_mouse_and_two_reviews(program):
         server.wait()
 
 
+def the_title_and_a_finished_board(program):
+    """Space pressed during the title judges nothing and leaves 熟語帳 empty; after a judgement the
+    keys are on ［出題］, and an arrow meant for the judged board is answered with a note over it."""
+    server = start_x()
+    game = None
+    try:
+        with tempfile.TemporaryDirectory() as home:
+            game = Game(program, Path(home))
+            game.start()
+            first = game.state()
+            game.keys("space")
+            if game.state()["title"]:
+                game.wait_for("the title phase ends", lambda s: s["enabled"]["BtnShutudai"]
+                              and not s["title"])
+                after = game.wait_for("the first question is untouched: nothing judged, no move",
+                                      lambda s: s["waiting"] == first["waiting"]
+                                      and s["board"] == first["board"] and s["moves"] == "0"
+                                      and not any(s["marks"]))
+                check(after["notebook"]["entries"] == 0
+                      and not game.data_file("jukugocho.txt").exists(),
+                      "熟語帳 holds no line after Space during the title")
+            else:
+                # A machine so loaded that the title's three seconds were over first.
+                print("not tested this run: Space arrived after the title had ended")
+                game.keys("n")
+                game.wait_for("a new question", lambda s: s["waiting"] and s["moves"] == "0")
+            game.keys("space")
+            game.wait_for("the judged board hands the keys to ［出題］",
+                          lambda s: all(s["marks"]) and s["focus"] == "出題")
+            game.keys("Left")
+            judged = game.wait_for("an arrow on the judged board is answered with a note",
+                                   lambda s: s["note"] == "［出題］(N) で次の問題へ")
+            check(judged["focus"] == "出題" and judged["moves"] == "1",
+                  "the keys stay on ［出題］ and the move count is as the judgement left it")
+            # Past the moment in which a second press of the key that judged is refused.
+            time.sleep(1.2)
+            game.keys("space")
+            game.wait_for("Space on ［出題］ sets the next question, the keys on the board",
+                          lambda s: s["waiting"] and s["moves"] == "0" and s["focus"] == "board"
+                          and s["note"] == "")
+            game.close()
+    finally:
+        if game and game.process and game.process.poll() is None:
+            game.process.kill()
+            game.process.wait()
+        server.terminate()
+        server.wait()
+
+
 # Arrow keys by the way the gap goes: a tile moves the way the arrow points, into the gap.
 GAP_MOVES = {"Up": 4, "Down": -4, "Left": 1, "Right": -1}
 
@@ -746,7 +796,8 @@ def main(argv):
     return (failed or reported(lambda: moves_at_one_and_a_half(program))
             or reported(lambda: a_missed_idiom_found_and_practised(program))
             or reported(lambda: zoomed_boxes_help_and_marks(program))
-            or reported(lambda: notebook_by_mouse_and_two_reviews(program)))
+            or reported(lambda: notebook_by_mouse_and_two_reviews(program))
+            or reported(lambda: the_title_and_a_finished_board(program)))
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

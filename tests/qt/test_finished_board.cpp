@@ -52,6 +52,14 @@ void pressAt(QWidget* target, int key, quint64 timestamp) {
   }
 }
 
+// Practice mode, the count box with the keys, as a click on 練習 leaves it.
+QLineEdit* countBoxOfPractice(WindowScene& s) {
+  QTest::mouseClick(s.modeButton(u"練習"_s), Qt::LeftButton);
+  QLineEdit* box = s.countBox();
+  if (QApplication::focusWidget() != box) qFatal("practice did not give the count box the keys");
+  return box;
+}
+
 int notebookLines(const TForm1& f) {
   return static_cast<int>(f.Jukugocho().size());
 }
@@ -123,8 +131,7 @@ class TestFinishedBoard : public QObject {
     QTest::newRow("an arrow, sounds off") << Step(arrowOnNext) << false;
     QTest::newRow("a click on a tile") << Step([](WindowScene& s) { s.clickCell(5); }) << true;
     QTest::newRow("a click on the dropped waiting tile")
-        << Step([](WindowScene& s) { s.click(s.form->PanelMoji[s.form->Ban.OutPanelNo]); })
-        << true;
+        << Step([](WindowScene& s) { s.click(s.form->PanelMoji[s.form->Ban.OutPanelNo]); }) << true;
     // The key that judged, pressed again at once: the verdict would be skipped unseen.
     QTest::newRow("Space again at once on ［出題］")
         << Step([](WindowScene& s) { pressAt(nextQuestion(s), Qt::Key_Space, 100); }) << true;
@@ -274,9 +281,7 @@ class TestFinishedBoard : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     WindowScene s;
-    QTest::mouseClick(s.modeButton(u"練習"_s), Qt::LeftButton);
-    QLineEdit* box = s.countBox();
-    QCOMPARE(QApplication::focusWidget(), box);
+    QLineEdit* box = countBoxOfPractice(s);
     box->selectAll();
     for (const QChar c : typed) {
       if (c.unicode() < 0x80) {
@@ -302,9 +307,7 @@ class TestFinishedBoard : public QObject {
     QFETCH(int, key);
     QFETCH(int, modals);
     WindowScene s;
-    QTest::mouseClick(s.modeButton(u"練習"_s), Qt::LeftButton);
-    QLineEdit* box = s.countBox();
-    QCOMPARE(QApplication::focusWidget(), box);
+    QLineEdit* box = countBoxOfPractice(s);
     const QString before = box->text();
     QTest::keyClick(box, Qt::Key(key));
     QCOMPARE(s.host.modals, modals);

@@ -76,9 +76,8 @@ class TestForm2Dialog : public QObject {
       const QRect other = grid->visualRect(grid->model()->index(3, 2));
       QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());
     }) << 3 << 2 << false;
-    QTest::newRow("Down") << Input([](QTableWidget* grid) {
-      QTest::keyClick(grid, Qt::Key_Down);
-    }) << 2 << 0 << true;
+    QTest::newRow("Down") << Input([](QTableWidget* grid) { QTest::keyClick(grid, Qt::Key_Down); })
+                          << 2 << 0 << true;
     QTest::newRow("a click, then Right") << Input([](QTableWidget* grid) {
       const QRect other = grid->visualRect(grid->model()->index(3, 2));
       QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, other.center());

@@ -108,6 +108,10 @@ WindowOracle::Game WindowOracle::read() const {
   return g;
 }
 
+bool WindowOracle::finished(const Game& g) {
+  return !g.title && (g.giveUp || !hasGap(g.cells) || (!g.renshu && g.stage == 0));
+}
+
 void WindowOracle::beforeEvent(const Act& act) {
   if (act.kind == Act::Tick && !pictureImage_.isEmpty()) ++pictureTicks_;
   pointer_ = act.to;
@@ -121,6 +125,13 @@ void WindowOracle::beforeEvent(const Act& act) {
   if (layout_rules::isWindowKey(act)) b.game = gameSignature(*scene_.form, scene_.host);
   for (int c = 0; c < 16; ++c) b.cells[c] = scene_.form->Ban.Map[c].No;
   b.acts = static_cast<int>(acts_.size());
+  const Game g = read();
+  b.title = g.title;
+  b.finished = finished(g);
+  b.refusals = scene_.form->FinishedBoardRefusals();
+  b.moves = g.moves;
+  b.total = g.total;
+  b.notebook = scene_.form->Jukugocho();
   befores_ << b;
 }
 
@@ -242,6 +253,15 @@ QString WindowOracle::unexpectedFocus(const Act& act, const Game& g, QWidget* wa
   QWidget* view = scene_.view.get();
   QWidget* board = scene_.view->board();
   QWidget* left = was == view ? heldFor_.data() : was;
+  QWidget* nextQuestion = widget(scene_.form->BtnShutudai);
+  // A click on a tile of a live board gives it the keys, even when a pump of the same input then
+  // finished it (a drop, and a click there that the finished board refused).
+  // (A picture over the board may give way to the pointer on its way to the click.)
+  const QRect boardRect(board->mapToGlobal(QPoint(0, 0)), board->size());
+  const bool clickedTile = std::any_of(acts_.begin(), acts_.end(), [&](const Act& a) {
+    return a.isClick() &&
+           (dynamic_cast<view::TileWidget*>(a.under.data()) || boardRect.contains(a.to));
+  });
   const bool wentLive = g.solving && (!last_.solving || g.question != last_.question);
   const bool hid = left && left != view && !left->isVisible();
   const bool greyed = was != view && was->isVisible() && !was->isEnabled();
@@ -259,6 +279,16 @@ QString WindowOracle::unexpectedFocus(const Act& act, const Game& g, QWidget* wa
     QWidget* used = usedBy(act);
     expected = g.solving || !takesFocus(used) ? board : used;
     why = QStringLiteral("the focused control hid");
+  } else if (finished(g) && (was == board || clickedTile) &&
+             (now == board || now == nextQuestion || (clickedTile && now == was))) {
+    // A finished board hands the keys to ［出題］ once it takes them (a moment later, after the
+    // verdict is told); until then they stay. A click on a tile of a finished board leaves them
+    // where they were.
+    expected = now;
+    why = QStringLiteral("the board finished");
+  } else if (finished(g) && was == board) {
+    expected = nextQuestion;
+    why = QStringLiteral("the board finished");
   } else if (greyed || now == view) {
     // Held for a control that greyed out (it may have come back within the same input, as a
     // double click on 正解例 starts the replay and stops it).
@@ -288,8 +318,10 @@ QWidget* WindowOracle::usedBy(const Act& act) const {
 }
 
 bool WindowOracle::reachesShortcuts(const Act& a) const {
-  return a.kind == Act::Key && !a.modalOpen && !a.popupOpen && !a.gradesOpen &&
-         a.focus != scene_.countBox();
+  if (a.kind != Act::Key || a.modalOpen || a.popupOpen || a.gradesOpen) return false;
+  // The count box takes digits only: a letter passes it by.
+  const bool letter = a.key >= Qt::Key_A && a.key <= Qt::Key_Z;
+  return a.focus != scene_.countBox() || letter;
 }
 
 bool WindowOracle::presses(const Act& a, const ui::Button& button) const {
@@ -318,6 +350,7 @@ QStringList WindowOracle::afterEvent(const Act& act) {
   faults += windowKeyFaults(act);
   faults += secondaryZoomFaults(act);
   faults += aimFaults(act);
+  faults += quietFaults(act);
   if (!befores_.isEmpty()) befores_.removeLast();
   if (scene_.view->size() != laidOutAt_) {
     faults += layout_rules::layoutFaults(scene_);
@@ -426,14 +459,48 @@ QStringList WindowOracle::aimFaults(const Act& act) const {
   // Before a question (title, stage nought) and on a given-up board the tiles take no moves.
   const bool movable = (besideGap || waiting) && !before_.title && !before_.giveUp &&
                        !before_.gameClear && before_.solving && act.depth == 0;
-  const bool took = movable
-                        ? cells != b.cells
-                        : scene_.view->focusWidget() == scene_.view->board() || cells != b.cells;
+  // A finished board refuses the click instead, and the keys stay where they were.
+  const bool refused = b.finished && scene_.form->FinishedBoardRefusals() != b.refusals;
+  const bool took =
+      movable ? cells != b.cells
+              : scene_.view->focusWidget() == scene_.view->board() || cells != b.cells || refused;
   if (took) return {};
   return {QStringLiteral("a click on tile %1 inside its scaled place did not reach it%2")
               .arg(act.aimedTile)
               .arg(movable ? QStringLiteral(": it stood beside the gap or waited above the board")
                            : QString())};
+}
+
+// Behind the title the keys play nothing and 熟語帳 records nothing (a click on the waiting tile
+// may judge there, unrecorded); a press a finished board refused changes no count.
+QStringList WindowOracle::quietFaults(const Act& act) const {
+  if (befores_.isEmpty()) return {};
+  const Before& b = befores_.last();
+  const TForm1& f = *scene_.form;
+  std::array<int, 16> cells{};
+  for (int c = 0; c < 16; ++c) cells[c] = f.Ban.Map[c].No;
+  QStringList faults;
+  // (Clicks may slide tiles there, as designed, and R put them back: only the board's keys count.)
+  const bool boardKey = isArrow(act) || act.isKey(Qt::Key_Space) || act.isEnterKey();
+  if (b.title && boardKey && act.focus == scene_.view->board() && !act.modalOpen &&
+      cells != b.cells)
+    faults << QStringLiteral("%1 moved or dropped a tile behind the title").arg(act.text());
+  if (b.title && f.Title && f.Jukugocho() != b.notebook)
+    faults << QStringLiteral("熟語帳 recorded a question behind the title");
+  // Only an input with nothing delivered inside it: a press in its pump may have set a question.
+  const bool alone = acts_.size() == b.acts && act.depth == 0;
+  if (alone && b.finished && f.FinishedBoardRefusals() != b.refusals &&
+      (f.PanelMoveCount != b.moves || f.TotalCount != b.total)) {
+    faults << QStringLiteral(
+                  "%1, refused by the finished board, took the counts from %2 (total "
+                  "%3) to %4 (total %5)")
+                  .arg(act.text())
+                  .arg(b.moves)
+                  .arg(b.total)
+                  .arg(f.PanelMoveCount)
+                  .arg(f.TotalCount);
+  }
+  return faults;
 }
 
 QStringList WindowOracle::focusFaults() const {
@@ -631,6 +698,10 @@ void WindowOracle::pictureHidden() {
   for (const Act& a : acts) {
     if (a.kind == Act::Restart) return;
     if (a.pointerMoved() && pictureRect_.contains(a.to)) return;
+    // A click on it, or Escape outside a box (one that closes the grade list's drop-down may
+    // reach the window too).
+    if (a.isClick() && a.under == picture_ && !a.popupOpen) return;
+    if (a.isKey(Qt::Key_Escape) && !a.modifiers && !a.modalOpen) return;
   }
   // Moved onto it while an open drop-down held the pointer: the picture learns of it when the
   // drop-down closes.

@@ -20,8 +20,11 @@
 // - the tiles of a question being solved are coloured by idiom exactly when the player took a
 //   hint on it;
 // - a question being solved shows no row marks;
-// - a result picture, once shown, stays until the pointer moves onto it, its countdown ends or
-//   the board it was about is left;
+// - a finished board (judged, given up, or between games) hands the keys it had to ［出題］;
+//   a press it refuses changes no count;
+// - behind the title no key moves or drops a tile, and 熟語帳 records nothing;
+// - a result picture, once shown, stays until the pointer moves onto it, a click on it or
+//   Escape puts it away, its countdown ends or the board it was about is left;
 // - after any change of size the layout rules hold (random/layout_rules.h), and a zoom key, F11
 //   and Escape do what they ask and leave the game untouched; a box or the secondary window
 //   comes up at the main window's factor inside the work area, and a zoom key there steps the
@@ -90,12 +93,15 @@ class WindowOracle : public QObject {
     std::array<int, 16> start{};  // the starting arrangement
   };
   Game read() const;
+  // The board takes no move: judged, given up, or between games in real play.
+  static bool finished(const Game& g);
   void follow(const Act& act);
   void followBoard(const Act& act, const Game& g);
   void followFocus(const Act& act, const Game& g);
   QString unexpectedFocus(const Act& act, const Game& g, QWidget* was, QWidget* now) const;
   QWidget* usedBy(const Act& act) const;
-  // The key reached the window's shortcuts: no box, drop-down or menu took it, nor the count box.
+  // The key reached the window's shortcuts: no box, drop-down or menu took it, nor the count box
+  // (which lets letters by).
   bool reachesShortcuts(const Act& act) const;
   // The input presses `button`: a click on it, its shortcut, or Space or Enter on it focused.
   bool presses(const Act& act, const ui::Button& button) const;
@@ -113,6 +119,7 @@ class WindowOracle : public QObject {
   QStringList windowKeyFaults(const Act& act) const;
   QStringList secondaryZoomFaults(const Act& act) const;
   QStringList aimFaults(const Act& act) const;
+  QStringList quietFaults(const Act& act) const;
 
   WindowScene& scene_;
   PlayContext context_;
@@ -156,6 +163,9 @@ class WindowOracle : public QObject {
     QString game;     // gameSignature, for the window's own keys
     std::array<int, 16> cells{};
     int acts = 0;  // inputs of the step so far, this one included
+    bool title = false, finished = false;
+    int refusals = 0, moves = 0, total = 0;
+    Notebook notebook;
   };
   QList<Before> befores_;
   QSize laidOutAt_;  // the window's size when the layout was last checked

@@ -31,6 +31,8 @@ constexpr int kBoxLimit = 80;
 constexpr int kImpatiencePercent = 40;
 // How often a step starts an errand (below), and the Tabs an errand spends to reach a control.
 constexpr unsigned kErrandPercent = 2;
+// ... and while the title shows: it lasts three ticks.
+constexpr unsigned kTitleErrandPercent = 40;
 constexpr int kMaxTabs = 14;
 
 using KeyChoice = WindowPlayer::KeyChoice;
@@ -259,7 +261,9 @@ void WindowPlayer::noteQuestionComing(const Moment& before) {
 }
 
 bool WindowPlayer::errandStep() {
-  if (errand_.empty() && dice_.bounded(100u) < kErrandPercent) startErrand();
+  // Many press a key to get past a title: the keys then meet a question nobody has seen.
+  const unsigned percent = scene_.form->Title ? kTitleErrandPercent : kErrandPercent;
+  if (errand_.empty() && dice_.bounded(100u) < percent) startErrand();
   while (!errand_.empty()) {
     const ErrandInput next = errand_.front();
     errand_.pop_front();
@@ -320,6 +324,15 @@ WindowPlayer::ErrandInput WindowPlayer::errandGradeKey(Qt::Key key) {
   };
 }
 
+WindowPlayer::ErrandInput WindowPlayer::errandClickFinishedBoard(int tile) {
+  return [this, tile] {
+    const TForm1& f = *scene_.form;
+    if (boxOrListOpen() || f.Title || f.BoardTakesMoves()) return Errand::Abandoned;
+    clickOnTile(tile);
+    return Errand::Sent;
+  };
+}
+
 WindowPlayer::ErrandInput WindowPlayer::errandWheelOnGrades(int steps) {
   return [this, steps] {
     QWidget* grades = scene_.grades();
@@ -335,7 +348,15 @@ WindowPlayer::ErrandInput WindowPlayer::errandWheelOnGrades(int steps) {
 // inputs reach seldom, and tries there what must not change the game.
 void WindowPlayer::startErrand() {
   const bool live = moment().live;
-  switch (dice_.bounded(4u)) {
+  if (scene_.form->Title) {  // Space to get past the title, and the arrows, as impatient hands do
+    static constexpr Qt::Key kTitleKeys[]{Qt::Key_Space, Qt::Key_Return, Qt::Key_Left,
+                                          Qt::Key_Up,    Qt::Key_Right,  Qt::Key_Down};
+    for (int i = 1 + dice_.bounded(3u); i > 0; --i)
+      errand_.push_back(errandKey(kTitleKeys[dice_.bounded(quint32(std::size(kTitleKeys)))]));
+    ++stats_.errands;
+    return;
+  }
+  switch (dice_.bounded(5u)) {
     case 0:  // a hint, then judge at once
       if (live) errand_ = {errandKey(Qt::Key_H), errandKey(Qt::Key_Return)};
       break;
@@ -354,9 +375,14 @@ void WindowPlayer::startErrand() {
         errand_.push_back(errandGradeKey(kListKeys[dice_.bounded(quint32(std::size(kListKeys)))]));
       break;
     }
-    default:  // the wheel over the grade list
+    case 3:  // the wheel over the grade list
       for (int i = 1 + dice_.bounded(2u); i > 0; --i)
         errand_.push_back(errandWheelOnGrades(dice_.bounded(2u) ? 1 : -1));
+      break;
+    default:  // a finished board clicked, as if it were still live
+      if (scene_.form->BoardTakesMoves()) break;
+      for (int i = 1 + dice_.bounded(2u); i > 0; --i)
+        errand_.push_back(errandClickFinishedBoard(static_cast<int>(dice_.bounded(16u))));
       break;
   }
   if (!errand_.empty()) ++stats_.errands;

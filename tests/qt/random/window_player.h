@@ -79,6 +79,8 @@ class WindowPlayer {
   ErrandInput errandTabToGrades();
   ErrandInput errandGradeKey(Qt::Key key);
   ErrandInput errandWheelOnGrades(int steps);
+  // A click on a tile of the board while it takes no move (judged, given up, between games).
+  ErrandInput errandClickFinishedBoard(int tile);
   void keyInput();
   void pressKey(const KeyChoice& choice);
   struct Moment {
