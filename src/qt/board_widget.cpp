@@ -7,6 +7,7 @@
 #include <QtMath>
 #include <optional>
 
+#include "qt/look.h"
 #include "qt/style.h"
 
 namespace view {
@@ -61,7 +62,7 @@ void BoardWidget::paintEvent(QPaintEvent* e) {
       QPainter p(this);
       p.setRenderHint(QPainter::Antialiasing);
       const qreal s = viewport_.scale(), w = 2 * s, m = ringDepth() / 2.0;
-      p.setPen(QPen(finishedFrameColor(), w, Qt::DashLine));
+      p.setPen(QPen(Look::finishedFrame(), w, Qt::DashLine));
       p.drawRoundedRect(QRectF(rect()).adjusted(m, m, -m, -m), kRingRadius * s, kRingRadius * s);
     }
     return;

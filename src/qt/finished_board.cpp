@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "app/form1.h"
+#include "qt/look.h"
 #include "qt/style.h"
 
 namespace view {
@@ -61,9 +62,9 @@ void BoardNote::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const qreal r = kNoteRadius * viewport_.scale();
   p.setPen(Qt::NoPen);
-  p.setBrush(noteFillColor());
+  p.setBrush(Look::noteFill());
   p.drawRoundedRect(rect(), r, r);
-  p.setPen(noteTextColor());
+  p.setPen(Look::noteText());
   p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text_);
 }
 

@@ -152,6 +152,18 @@ QColor Look::ringBand() {
   return QColor(0xFF, 0xD7, 0x00);
 }
 
+QColor Look::noteFill() {
+  return QColor(0x1A, 0x10, 0x40, 0xEB);
+}
+
+QColor Look::noteText() {
+  return QColor(0xFF, 0xFF, 0xFF);
+}
+
+QColor Look::finishedFrame() {
+  return QColor(0xC8, 0xC8, 0xC8);
+}
+
 QPalette Look::palette(const QPalette& desktop) const {
   if (!highContrast()) return desktop;
   // Black on white, as the designed secondary window is, with the greyed and secondary texts

@@ -60,6 +60,13 @@ class Look {
   // green, on black, on the gold bars and on white alike.
   static QColor ringEdge();
   static QColor ringBand();
+  // The note over a finished board, the same in every look: light text on a dark, nearly opaque
+  // box reads over any tile face and result picture.
+  static QColor noteFill();
+  static QColor noteText();
+  // The frame a finished board wears in the ring's place: a quiet grey, not the ring's yellow,
+  // so that it never reads as the keyboard's place.
+  static QColor finishedFrame();
 
   // The palette of the desktop's own controls (the grade list, message boxes, the secondary
   // window): the desktop's as it is in the designed look.

@@ -93,18 +93,6 @@ QColor focusRingColor() {
   return Look::ringBand();
 }
 
-QColor noteFillColor() {
-  return QColor(0x1A, 0x10, 0x40, 0xEB);
-}
-
-QColor noteTextColor() {
-  return QColor(0xFF, 0xFF, 0xFF);
-}
-
-QColor finishedFrameColor() {
-  return QColor(0xC8, 0xC8, 0xC8);
-}
-
 void drawFocusRing(QPainter& painter, const QRectF& box, qreal radius, qreal scale) {
   const qreal edge = kFocusRingWidth * scale, band = 2.5 * scale;
   painter.save();

@@ -20,14 +20,6 @@ void drawFocusRing(QPainter& painter, const QRectF& box, qreal radius, qreal sca
 // The ring's yellow, for tests that look for it on screen.
 QColor focusRingColor();
 
-// The note over a finished board: light text on a dark, nearly opaque box, so that it reads over
-// any tile face and result picture.
-QColor noteFillColor();
-QColor noteTextColor();
-// The frame a finished board wears in the ring's place: a quiet grey, not the ring's yellow,
-// so that it never reads as the keyboard's place.
-QColor finishedFrameColor();
-
 // A Japanese family is always named: generic fallbacks may draw Chinese glyph forms.
 QFont toFont(const ui::Font& font);
 
