@@ -143,9 +143,16 @@ QList<Row> mainWindowRows(WindowScene& s) {
   QTest::keyClick(s.view->board(), f.Ban.SpaceNo % 4 != 0 ? Qt::Key_Right : Qt::Key_Left);
   QTest::keyClick(s.view->board(), Qt::Key_Return);
   m.grab();
+  // The marks stand left of the board, and the finished board's frame reaches into their boxes:
+  // only what lies beside the board is a mark's.
+  const QRect board = m.region(s.view->board());
   QList<QRect> marks;
-  for (const ui::Label* mark : f.LblHantei)
-    if (mark->visible) marks << m.region(s.widget(*mark));
+  for (const ui::Label* mark : f.LblHantei) {
+    if (!mark->visible) continue;
+    QRect box = m.region(s.widget(*mark));
+    if (box.intersects(board)) box.setRight(qMin(box.right(), board.left() - 1));
+    marks << box;
+  }
   m.add(u"judgement mark"_s, true, marks);
 
   s.practice(5);
