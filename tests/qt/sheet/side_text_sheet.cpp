@@ -21,18 +21,20 @@ QString sheet(WindowScene& scene) {
   if (!file) qFatal("no Data/jukugo.txt");
   const IdiomList idioms = parseJukugo(*file);
   ui::Label& model = scene.form->PanelHint[0];
+  // A meaning shows with its hint's mark before it, in a column of its own.
+  model.hintColorIndex = 0;
   auto* panel = dynamic_cast<view::SideTextWidget*>(scene.widget(model));
   const QFontInfo font(panel->shownFont());
   QStringList out;
   out << QStringLiteral("# Where the meanings break beside the board") << QString()
       << QStringLiteral(
              "Every built-in meaning of `Data/jukugo.txt` (%1 of them) as the side text "
-             "beside the board sets it in lines, at 1×: the panel is %2 pixels wide, "
+             "beside the board sets it in lines, at 1×: %2 pixels wide beside the hint's mark, "
              "in %3 at %4 pixels, with room for %5 lines. Written by "
              "`side_text_sheet` (tests/qt/sheet/), which lays them out with the game's "
              "own widget: `side_text_sheet docs/side-text-breaks.md` writes it again.")
              .arg(idioms.size())
-             .arg(panel->width())
+             .arg(panel->lineWidth())
              .arg(font.family())
              .arg(font.pixelSize())
              .arg(panel->room())
